@@ -1,0 +1,9 @@
+list(APPEND TESSARINE_SOURCES
+    app/codes.cpp app/codes.h
+    app/globals.cpp app/globals.h
+    app/helpers.cpp app/helpers.h
+    app/mainwindow.cpp app/mainwindow.h
+    app/messagelog.cpp app/messagelog.h
+    app/outputdialogex.cpp app/outputdialogex.h
+    app/startup.cpp app/startup.h
+)

@@ -1,0 +1,15 @@
+#ifndef TESSARINE_STARTUP_H
+#define TESSARINE_STARTUP_H
+
+#include <QString>
+
+// "CustomLocale" when supported, else zh_TW for Hong Kong and Taiwan, zh_CN otherwise.
+QString chooseLocale(const QString &customLocale, const QString &systemLocaleName);
+
+// Point size of the application font: 9 for 0 or less.
+int applicationFontPointSize(int stored);
+
+// The whole run of the program, from start-up to exit.
+int tessarineMain(int argc, char *argv[]);
+
+#endif

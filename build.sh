@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Set-up for a fresh Debian 12 machine.
+#   ./build.sh run    install the packages, build, start the program
+#   ./build.sh test   install the packages, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ make qtbase5-dev libqt5sql5-sqlite qtwebengine5-dev libqt5charts5-dev
+          qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n fonts-wqy-microhei)
+test_packages=(xvfb xauth)
+
+install_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    else
+        echo "Missing packages. Run as root:"
+        echo "  apt-get update && apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_packages "${packages[@]}"
+    build
+    exec ./build/bin/tessarine
+    ;;
+test)
+    install_packages "${packages[@]}" "${test_packages[@]}"
+    build
+    cd build
+    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ctest --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,2 @@
+# Sources of editor/ are listed here.
+list(APPEND TESSARINE_SOURCES)

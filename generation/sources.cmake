@@ -1,0 +1,2 @@
+# Sources of generation/ are listed here.
+list(APPEND TESSARINE_SOURCES)

@@ -1,0 +1,2 @@
+# Sources of language/ are listed here.
+list(APPEND TESSARINE_SOURCES)

@@ -1,0 +1,2 @@
+# Sources of online/ are listed here.
+list(APPEND TESSARINE_SOURCES)

@@ -1,0 +1,2 @@
+# Sources of preferences/ are listed here.
+list(APPEND TESSARINE_SOURCES)

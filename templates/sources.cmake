@@ -1,0 +1,2 @@
+# Sources of templates/ are listed here.
+list(APPEND TESSARINE_SOURCES)

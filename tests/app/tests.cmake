@@ -1,0 +1,12 @@
+tessarine_add_test(tst_codes ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_codes.cpp)
+tessarine_add_test(tst_messagelog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_messagelog.cpp)
+tessarine_add_test(tst_outputdialog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_outputdialog.cpp)
+tessarine_add_test(tst_startup ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp)
+
+# The real start-up run, closing its main window once shown; lives beside the
+# program so that it finds the program's folder.
+add_executable(tessarine_startup_driver ${CMAKE_CURRENT_SOURCE_DIR}/app/startupdriver.cpp)
+target_link_libraries(tessarine_startup_driver PRIVATE tessarine_core)
+add_dependencies(tst_startup tessarine_startup_driver tessarine)
+target_compile_definitions(tst_startup PRIVATE
+    TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")

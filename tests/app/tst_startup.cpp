@@ -1,0 +1,200 @@
+#include "app/globals.h"
+#include "app/startup.h"
+#include "tests/testsupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+const QString appFolder = QStringLiteral("Orvane/Tessarine自动写作软件(Zenith版)");
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QStringList logFiles;
+    QString logFolder;
+};
+
+// Runs the real start-up with the given settings in its own home folder.
+Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString())
+{
+    {
+        QSettings settings(home + QStringLiteral("/.config/") + appFolder + QStringLiteral(".conf"),
+                           QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+    QProcess process;
+    process.setProcessEnvironment(TestSupport::childEnvironment(home));
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program.isEmpty() ? QStringLiteral(TESSARINE_STARTUP_DRIVER) : program, QStringList());
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.logFolder = home + QStringLiteral("/.local/share/") + appFolder;
+    run.logFiles = QDir(run.logFolder).entryList(QDir::Files);
+    return run;
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly | QIODevice::Text);
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void locale_data();
+    void locale();
+    void fontSize_data();
+    void fontSize();
+    void runWritesOneLogFileAndExitsCleanly();
+    void noLogFileWithoutBit();
+    void consoleOnlyInfoAtLevelFour();
+    void missingTranslationIsReported();
+};
+
+void TestStartup::initTestCase()
+{
+    g_supportedLocaleList.insert(QStringLiteral("简体中文"), QStringLiteral("zh_CN"));
+    g_supportedLocaleList.insert(QStringLiteral("繁体中文"), QStringLiteral("zh_TW"));
+}
+
+void TestStartup::locale_data()
+{
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("custom zh_TW, English system") << "zh_TW" << "en_US" << "zh_TW";
+    QTest::newRow("custom zh_CN, Taiwan system") << "zh_CN" << "zh_TW" << "zh_CN";
+    QTest::newRow("unsupported custom, Hong Kong") << "en_US" << "zh_HK" << "zh_TW";
+    QTest::newRow("empty custom, Taiwan") << "" << "zh_TW" << "zh_TW";
+    QTest::newRow("Singapore") << "en_US" << "zh_SG" << "zh_CN";
+    QTest::newRow("English") << "" << "en_US" << "zh_CN";
+    QTest::newRow("case-sensitive") << "" << "ZH_hk" << "zh_CN";
+}
+
+void TestStartup::locale()
+{
+    QFETCH(QString, custom);
+    QFETCH(QString, system);
+    QTEST(chooseLocale(custom, system), "chosen");
+}
+
+void TestStartup::fontSize_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("points");
+    QTest::newRow("zero") << 0 << 9;
+    QTest::newRow("negative") << -3 << 9;
+    QTest::newRow("fourteen") << 14 << 14;
+}
+
+void TestStartup::fontSize()
+{
+    QFETCH(int, stored);
+    QTEST(applicationFontPointSize(stored), "points");
+}
+
+void TestStartup::runWritesOneLogFileAndExitsCleanly()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 1},
+                                             {QStringLiteral("LogLevel"), 0}});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.logFiles.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^ZenithEdition_\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}\\.log$"))
+                 .match(run.logFiles.first()).hasMatch(),
+             qPrintable(run.logFiles.first()));
+
+    const QStringList lines = readLines(run.logFolder + QLatin1Char('/') + run.logFiles.first());
+    QVERIFY(!lines.isEmpty());
+    const QRegularExpression pattern(QStringLiteral(
+        "^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}: \\[(DEBUG   |WARNING |CRITICAL|FATAL   |INFO    )\\] "));
+    for (const QString &line : lines)
+        QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
+    QCOMPARE(lines.last().mid(25), QStringLiteral("[INFO    ] Exit successfully!"));
+    auto has = [&lines](const QString &message) {
+        for (const QString &line : lines)
+            if (line.mid(36) == message)
+                return true;
+        return false;
+    };
+    QVERIFY(has(QStringLiteral("BinType = \"TESSARINE_ZENITH_EDITION\"")));
+    QVERIFY(has(QStringLiteral("BinVersion = \"v5.6.0\"")));
+    QVERIFY(has(QStringLiteral("Version = v5.6.0")));
+    QVERIFY(has(QStringLiteral("Date = 2026-12-21")));
+    QVERIFY(has(QStringLiteral("argc = 1")));
+    QVERIFY(has(QStringLiteral("EnableAutoUpgrade = true")));
+    QVERIFY(has(QStringLiteral("AutoGenBatch = false")));
+}
+
+void TestStartup::noLogFileWithoutBit()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 0},
+                                             {QStringLiteral("LogLevel"), 0}});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.logFiles.isEmpty());
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestStartup::consoleOnlyInfoAtLevelFour()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 2},
+                                             {QStringLiteral("LogLevel"), 4}});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.logFiles.isEmpty());
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines) {
+        QCOMPARE(line.mid(25, 5), QStringLiteral("\33[32m"));
+        QCOMPARE(line.mid(30, 10), QStringLiteral("[INFO    ]"));
+        QCOMPARE(line.mid(40, 4), QStringLiteral("\33[0m"));
+    }
+    QVERIFY(lines.last().endsWith(QStringLiteral("Exit successfully!")));
+}
+
+void TestStartup::missingTranslationIsReported()
+{
+    // A program folder without translation files: the driver and its version file only.
+    QTemporaryDir home;
+    QTemporaryDir folder;
+    const QString driver = QDir(folder.path()).filePath(QStringLiteral("driver"));
+    if (::link(TESSARINE_STARTUP_DRIVER, QFile::encodeName(driver).constData()) != 0)
+        QVERIFY(QFile::copy(QStringLiteral(TESSARINE_STARTUP_DRIVER), driver));
+    QFile::setPermissions(driver, QFile::permissions(QStringLiteral(TESSARINE_STARTUP_DRIVER)));
+
+    const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 1},
+                                             {QStringLiteral("LogLevel"), 2},
+                                             {QStringLiteral("CustomLocale"), QStringLiteral("zh_TW")}},
+                               driver);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.logFiles.size(), 1);
+    const QStringList lines = readLines(run.logFolder + QLatin1Char('/') + run.logFiles.first());
+    QStringList messages;
+    for (const QString &line : lines)
+        messages << line.mid(25);
+    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load Tessarine_ZenithEdition_zh_TW.qm failed.")));
+    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load qt_zh_TW.qm failed.")));
+    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Open \"Version_Tessarine_ZenithEdition_macOS.ini\" failed.")));
+}
+
+TESSARINE_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

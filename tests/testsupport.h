@@ -1,0 +1,53 @@
+#ifndef TESSARINE_TESTSUPPORT_H
+#define TESSARINE_TESTSUPPORT_H
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QtTest>
+#include <functional>
+
+class QTemporaryDir;
+
+namespace TestSupport {
+
+// Points HOME and the XDG folders at a fresh temporary folder and turns on the
+// standard paths' test mode. Call before the application object exists.
+void isolateUserFolders();
+
+// The built program's folder (executable, data folders, translations).
+QString programDir();
+
+// Copies the program's data folders and text files into the given folder and
+// makes it the working directory, so a test may change them freely.
+void useProgramFolderCopy(const QTemporaryDir &dir);
+
+// Removes every stored setting of the program.
+void clearSettings();
+
+// An environment for a child process of the program with its own HOME and XDG
+// folders under the given root.
+QProcessEnvironment childEnvironment(const QString &root);
+
+// Calls answer with the next modal widget as soon as one is shown.
+void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 10000);
+
+// Presses the given button of the next modal message box; the box's text goes
+// to *text when given.
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
+
+} // namespace TestSupport
+
+// QTEST_MAIN with isolated user folders and the program's identity.
+#define TESSARINE_TEST_MAIN(TestObject)                                                  \
+    int main(int argc, char *argv[])                                                     \
+    {                                                                                    \
+        TestSupport::isolateUserFolders();                                               \
+        QApplication app(argc, argv);                                                    \
+        TestObject tc;                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                       \
+        return QTest::qExec(&tc, argc, argv);                                            \
+    }
+
+#endif
