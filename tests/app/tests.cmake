@@ -2,6 +2,7 @@ tessarine_add_test(tst_codes ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_codes.cpp)
 tessarine_add_test(tst_messagelog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_messagelog.cpp)
 tessarine_add_test(tst_outputdialog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_outputdialog.cpp)
 tessarine_add_test(tst_startup ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp)
+tessarine_add_test(tst_resources ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_resources.cpp)
 
 # The real start-up run, closing its main window once shown; lives beside the
 # program so that it finds the program's folder.
