@@ -1,0 +1,1 @@
+tessarine_add_test(tst_templatefile ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_templatefile.cpp)
