@@ -176,14 +176,30 @@ bool DomParser::setTreeWidgetContent()
     templateTitle = root.attribute(TITLE_ATTRIBUTE);
     if (treeLost())
         return false;
+    if (TemplateItem::isBusy(treeWidget)) {
+        qCritical().noquote() << QStringLiteral("Error: The template tree is being filled already");
+        return false;
+    }
 
     BusyGuard busy(treeWidget);
-    if (treeWidget)
+    // The items are built apart from the tree and put in when complete: a
+    // tree that lays out thousands of hidden contents at every progress
+    // update would make large templates slow to open.
+    std::unique_ptr<QTreeWidgetItem> holder;
+    if (treeWidget) {
         treeWidget->clear();
+        holder = std::make_unique<QTreeWidgetItem>();
+    }
+    pendingRoot = holder.get();
     parseTemplateElement(root);
+    pendingRoot = nullptr;
     if (treeLost()) {
         qCritical().noquote() << QStringLiteral("Error: The template tree was destroyed while it was filled");
         return false;
+    }
+    if (treeWidget) {
+        treeWidget->addTopLevelItems(holder->takeChildren());
+        TemplateItem::hideContents(treeWidget);
     }
     return true;
 }
@@ -196,7 +212,9 @@ bool DomParser::treeLost() const
 void DomParser::parseTemplateElement(const QDomElement &root)
 {
     qDebug() << "void DomParser::parseTemplateElement(const QDomElement&)";
-    QTreeWidgetItem *parent = treeWidget ? treeWidget->invisibleRootItem() : nullptr;
+    QTreeWidgetItem *parent = pendingRoot;
+    if (!parent && treeWidget)
+        parent = treeWidget->invisibleRootItem();
     QDomNode node = root.firstChild();
     // A leading root content is not part of the tree; the tree keeps its text
     // so that a save puts it back where it was.

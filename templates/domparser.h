@@ -47,6 +47,7 @@ private:
     QString templateTitle;
     QPointer<QTreeWidget> treeWidget;
     bool hasTree = false;
+    QTreeWidgetItem *pendingRoot = nullptr;
 };
 
 #endif

@@ -19,6 +19,39 @@ const QString CONTENT_TAG = QStringLiteral("content");
 const QString TITLE_ATTRIBUTE = QStringLiteral("title");
 const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
 
+// Length of the XML 1.0 character at i in code units (1, or 2 for a
+// surrogate pair), 0 when XML cannot hold it.
+int xmlCharLength(const QString &text, int i)
+{
+    const ushort unit = text.at(i).unicode();
+    if (QChar::isHighSurrogate(unit))
+        return i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()) ? 2 : 0;
+    if (QChar::isLowSurrogate(unit))
+        return 0;
+    return unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit <= 0xFFFD) ? 1 : 0;
+}
+
+// Drops what XML 1.0 cannot hold. Left to the stream writer, a control
+// character would count as a write error and a lone surrogate would garble
+// the rest of the file.
+QString xmlSafe(const QString &text)
+{
+    int i = 0;
+    int length;
+    while (i < text.size() && (length = xmlCharLength(text, i)) > 0)
+        i += length;
+    if (i == text.size())
+        return text;
+    QString safe = text.left(i);
+    while (i < text.size()) {
+        length = xmlCharLength(text, i);
+        if (length > 0)
+            safe += text.midRef(i, length);
+        i += qMax(length, 1);
+    }
+    return safe;
+}
+
 // A database table or row carries no kind: the table (a top-level item, or
 // any item with rows below it) becomes an entry so that its rows are kept.
 bool writtenAsEntry(const QTreeWidgetItem *item)
@@ -31,7 +64,8 @@ bool writtenAsEntry(const QTreeWidgetItem *item)
 
 bool writtenAsContent(const QTreeWidgetItem *item)
 {
-    return TemplateItem::isContentLike(item) && !writtenAsEntry(item) && !item->text(0).isEmpty();
+    return TemplateItem::isContentLike(item) && !writtenAsEntry(item)
+           && !xmlSafe(item->text(0)).isEmpty();
 }
 
 // The reader leaves a content that is the root's first child out of the tree.
@@ -71,6 +105,8 @@ XmlWriter::XmlWriter(QTreeWidget *tree) : treeWidget(tree)
 bool XmlWriter::writeFile(QIODevice *device, const QString &title)
 {
     qDebug() << "bool XmlWriter::writeFile(QIODevice*, const QString&)" << title;
+    if (!device)
+        return false;
     const uint encrypt = QSettings().value(QStringLiteral("EncryptTemplate"), 1).toUInt();
 
     QBuffer buffer;
@@ -83,11 +119,11 @@ bool XmlWriter::writeFile(QIODevice *device, const QString &title)
 
     writeStartDocument();
     writeStartElement(TEMPLATE_TAG);
-    writeAttribute(TITLE_ATTRIBUTE, title);
+    writeAttribute(TITLE_ATTRIBUTE, xmlSafe(title));
     if (treeWidget) {
         const QVariant leading = treeWidget->property(TemplateItem::LEADING_CONTENT_PROPERTY);
         if (leading.isValid() || firstWrittenItemIsContent(treeWidget))
-            writeTextElement(CONTENT_TAG, leading.toString());
+            writeTextElement(CONTENT_TAG, xmlSafe(leading.toString()));
         for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
             writeItem(treeWidget->topLevelItem(i));
     }
@@ -108,12 +144,12 @@ void XmlWriter::writeItem(QTreeWidgetItem *item)
 {
     if (writtenAsEntry(item)) {
         writeStartElement(ENTRY_TAG);
-        writeAttribute(TITLE_ATTRIBUTE, item->text(0));
+        writeAttribute(TITLE_ATTRIBUTE, xmlSafe(item->text(0)));
         for (int i = 0; i < item->childCount(); ++i)
             writeItem(item->child(i));
         writeEndElement();
     } else if (writtenAsContent(item)) {
-        writeTextElement(CONTENT_TAG, item->text(0));
+        writeTextElement(CONTENT_TAG, xmlSafe(item->text(0)));
     }
 }
 

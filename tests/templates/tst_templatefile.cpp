@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -155,6 +157,7 @@ public:
     bool sawBusy = false;
     QTreeWidget *tree = nullptr;
     bool deleteTreeOnFirstDialog = false;
+    bool cancelOnFirstDialog = false;
 
 private:
     void look()
@@ -167,6 +170,10 @@ private:
                 labels << dialog->labelText();
             if (tree)
                 sawBusy = sawBusy || TemplateItem::isBusy(tree);
+            if (cancelOnFirstDialog && dialog->isVisible()) {
+                dialog->findChild<QPushButton *>()->click();
+                cancelOnFirstDialog = false;
+            }
             if (deleteTreeOnFirstDialog && tree) {
                 delete tree;
                 tree = nullptr;
@@ -206,11 +213,14 @@ private slots:
     void readEdgeCases();
     void rootContentsSurviveSaveAndReload_data();
     void rootContentsSurviveSaveAndReload();
+    void charactersXmlCannotHoldAreDropped_data();
+    void charactersXmlCannotHoldAreDropped();
     void databasePageKeepsItsRows();
     void contentListMirrorsNonEntries();
     void progressDialogForLargeEntries_data();
     void progressDialogForLargeEntries();
     void treeDestroyedWhileFilling();
+    void busyTreeIsNotRefilled();
     void readerWithoutTree();
     void failingDeviceIsReported_data();
     void failingDeviceIsReported();
@@ -272,6 +282,13 @@ void TestTemplateFile::readsEveryForm_data()
     QTest::newRow("plain") << WEEKLY;
     QTest::newRow("plain with byte-order mark") << QByteArray("\xEF\xBB\xBF") + WEEKLY;
     QTest::newRow("plain without declaration") << WEEKLY.mid(WEEKLY.indexOf('\n') + 1);
+    QByteArray gb = QTextCodec::codecForName("GB18030")->fromUnicode(QString::fromUtf8(WEEKLY));
+    gb.replace("UTF-8", "GB18030");
+    QTest::newRow("plain GB18030") << gb;
+    QByteArray utf16("\xFF\xFE");
+    const QString text = QString::fromUtf8(WEEKLY).replace("UTF-8", "UTF-16");
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("plain UTF-16 with byte-order mark") << utf16;
     QTest::newRow("base64 one line") << WEEKLY.toBase64();
     QTest::newRow("base64 wrapped at 76") << wrapped(WEEKLY.toBase64(), 76, "\n");
     QTest::newRow("base64 wrapped, CRLF") << wrapped(WEEKLY.toBase64(), 64, "\r\n");
@@ -431,6 +448,39 @@ void TestTemplateFile::rootContentsSurviveSaveAndReload()
     QCOMPARE(dump(second), expected);
 }
 
+void TestTemplateFile::charactersXmlCannotHoldAreDropped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("control characters") << QStringLiteral("a\x01" "b\x0B" " c\x1F") << "ab c";
+    QTest::newRow("lone high surrogate") << QString("a" + QString(QChar(0xD800)) + "b") << "ab";
+    QTest::newRow("lone low surrogate") << QString(QString(QChar(0xDC00)) + "b") << "b";
+    QTest::newRow("non-characters") << QString("a" + QString(QChar(0xFFFE)) + QChar(0xFFFF)) << "a";
+    QTest::newRow("pair and tab kept") << QString::fromUcs4(U"𠀀\t\U0010FFFD") << QString::fromUcs4(U"𠀀\t\U0010FFFD");
+    QTest::newRow("nothing left") << QStringLiteral("\x02") << QString();
+}
+
+void TestTemplateFile::charactersXmlCannotHoldAreDropped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    setEncrypt(0);
+    QTreeWidget tree;
+    QTreeWidgetItem *entry = TemplateItem::appendEntry(tree.invisibleRootItem(), text);
+    TemplateItem::appendContent(entry, text);
+    TemplateItem::appendContent(entry, QStringLiteral("后"));
+    QVERIFY(save(tree, path("c.tsm"), text));
+
+    QTreeWidget back;
+    QString title;
+    QVERIFY(load(back, path("c.tsm"), &title));
+    QCOMPARE(title, kept);
+    QString expected = "entry|" + kept + "|\n";
+    if (!kept.isEmpty())
+        expected += "  content|" + kept + "|content|hidden\n";
+    QCOMPARE(dump(back), expected + "  content|后|content|hidden\n");
+}
+
 void TestTemplateFile::databasePageKeepsItsRows()
 {
     setEncrypt(0);
@@ -484,22 +534,28 @@ void TestTemplateFile::contentListMirrorsNonEntries()
 void TestTemplateFile::progressDialogForLargeEntries_data()
 {
     QTest::addColumn<int>("contents");
+    QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("labels");
     QStringList large;
     for (int i : {100, 200, 300, 400, 500, 501})
         large << QStringLiteral("正在处理模板条目 %1, 共 501...").arg(i);
-    QTest::newRow("501 contents") << 501 << large;
-    QTest::newRow("500 contents") << 500 << QStringList();
+    QTest::newRow("501 contents") << 501 << false << large;
+    QTest::newRow("500 contents") << 500 << false << QStringList();
+    // Cancelling only hides the dialog: the walk goes on without updates.
+    QTest::newRow("cancelled") << 1200 << true
+                               << QStringList{QStringLiteral("正在处理模板条目 100, 共 1200...")};
 }
 
 void TestTemplateFile::progressDialogForLargeEntries()
 {
     QFETCH(int, contents);
+    QFETCH(bool, cancel);
     QFETCH(QStringList, labels);
     writeBytes(path("big.tsm"), entryWithContents(contents));
     QTreeWidget tree;
     ProgressWatcher watcher;
     watcher.tree = &tree;
+    watcher.cancelOnFirstDialog = cancel;
     QVERIFY(load(tree, path("big.tsm")));
     QCOMPARE(watcher.labels, labels);
     QCOMPARE(watcher.sawBusy, !labels.isEmpty());
@@ -521,6 +577,20 @@ void TestTemplateFile::treeDestroyedWhileFilling()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("destroyed"));
     QVERIFY(!parser.setTreeWidgetContent());
     QVERIFY(!watcher.tree);
+}
+
+void TestTemplateFile::busyTreeIsNotRefilled()
+{
+    writeBytes(path("t.tsm"), WEEKLY);
+    QTreeWidget tree;
+    TemplateItem::appendEntry(tree.invisibleRootItem(), QStringLiteral("旧"));
+    tree.setProperty(TemplateItem::BUSY_PROPERTY, true);
+    DomParser parser(&tree);
+    QVERIFY(parser.readFile(path("t.tsm")));
+    QTest::ignoreMessage(QtCriticalMsg, "Error: The template tree is being filled already");
+    QVERIFY(!parser.setTreeWidgetContent());
+    QCOMPARE(dump(tree), QStringLiteral("entry|旧|\n"));
+    QVERIFY(TemplateItem::isBusy(&tree));
 }
 
 void TestTemplateFile::readerWithoutTree()
@@ -589,6 +659,8 @@ void TestTemplateFile::addNewAtomTemplate_data()
                             << "^QDomDocument.setContent failed: .+$";
     const QByteArray childless = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"t\"/>\n";
     QTest::newRow("root without child") << childless << childless << QString();
+    QTest::newRow("missing: created empty") << QByteArray() << QByteArray("")
+                                            << "^QDomDocument.setContent failed: .+$";
 }
 
 void TestTemplateFile::addNewAtomTemplate()
@@ -598,10 +670,14 @@ void TestTemplateFile::addNewAtomTemplate()
     QFETCH(QString, message);
     TestSupport::useProgramFolderCopy(*dir);
     const QString catalogue = QStringLiteral("Templates/Atom/原子模板库.tsm");
-    writeBytes(catalogue, before);
+    if (before.isNull())
+        QFile::remove(catalogue);
+    else
+        writeBytes(catalogue, before);
     if (!message.isEmpty())
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(message));
     XmlWriter::addNewAtomTemplate(QStringLiteral("描写风景"));
+    QVERIFY(QFile::exists(catalogue));
     QCOMPARE(readBytes(catalogue), after);
 }
 
