@@ -65,6 +65,30 @@ QTreeWidgetItem *appendContent(QTreeWidgetItem *parent, const QString &text)
     return item;
 }
 
+QTreeWidgetItem *insertEntry(QTreeWidgetItem *parent, int index, const QString &title)
+{
+    auto *item = new QTreeWidgetItem;
+    parent->insertChild(index, item);
+    makeEntry(item, title);
+    return item;
+}
+
+QTreeWidgetItem *insertContent(QTreeWidgetItem *parent, int index, const QString &text)
+{
+    auto *item = new QTreeWidgetItem;
+    parent->insertChild(index, item);
+    makeContent(item, text);
+    return item;
+}
+
+QTreeWidgetItem *appendDatabaseRow(QTreeWidgetItem *parent, const QString &text)
+{
+    auto *item = new QTreeWidgetItem(parent, QStringList{text});
+    if (item->treeWidget())
+        item->setHidden(true);
+    return item;
+}
+
 int hideContents(QTreeWidget *tree)
 {
     int count = 0;

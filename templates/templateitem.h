@@ -43,9 +43,14 @@ void makeEntry(QTreeWidgetItem *item, const QString &title);
 // it already sits in a tree.
 void makeContent(QTreeWidgetItem *item, const QString &text);
 
-// New items appended under parent (a tree's invisible root for top level).
+// New items appended under parent (a tree's invisible root for top level),
+// or inserted at index among its children.
 QTreeWidgetItem *appendEntry(QTreeWidgetItem *parent, const QString &title);
 QTreeWidgetItem *appendContent(QTreeWidgetItem *parent, const QString &text);
+QTreeWidgetItem *insertEntry(QTreeWidgetItem *parent, int index, const QString &title);
+QTreeWidgetItem *insertContent(QTreeWidgetItem *parent, int index, const QString &text);
+// One row of a database page: no kind, no marker, hidden.
+QTreeWidgetItem *appendDatabaseRow(QTreeWidgetItem *parent, const QString &text);
 
 // Hides every item with the content marker again; returns how many.
 int hideContents(QTreeWidget *tree);

@@ -224,6 +224,8 @@ private slots:
     void readerWithoutTree();
     void failingDeviceIsReported_data();
     void failingDeviceIsReported();
+    void fullDiskIsReported_data();
+    void fullDiskIsReported();
     void addNewAtomTemplate_data();
     void addNewAtomTemplate();
 
@@ -487,7 +489,7 @@ void TestTemplateFile::databasePageKeepsItsRows()
     QTreeWidget tree;
     auto *table = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("近义词")});
     for (const QString &row : {QStringLiteral("美丽 = 漂亮"), QStringLiteral("高兴 = 快乐")})
-        new QTreeWidgetItem(table, QStringList{row});
+        QVERIFY(TemplateItem::appendDatabaseRow(table, row)->isHidden());
     new QTreeWidgetItem(&tree, QStringList{QStringLiteral("空表")});
     QCOMPARE(TemplateItem::contentListTexts(table), (QStringList{"美丽 = 漂亮", "高兴 = 快乐"}));
 
@@ -508,10 +510,12 @@ void TestTemplateFile::contentListMirrorsNonEntries()
     QTreeWidget tree;
     TemplateItem::setUpTree(&tree);
     QTreeWidgetItem *entry = TemplateItem::appendEntry(tree.invisibleRootItem(), QStringLiteral("p"));
-    TemplateItem::appendContent(entry, QStringLiteral("one"));
-    TemplateItem::appendEntry(entry, QStringLiteral("sub"));
-    new QTreeWidgetItem(entry, QStringList{QStringLiteral("row")});
     TemplateItem::appendContent(entry, QStringLiteral("two"));
+    TemplateItem::insertEntry(entry, 0, QStringLiteral("sub"));
+    TemplateItem::insertContent(entry, 0, QStringLiteral("one"));
+    new QTreeWidgetItem(entry, QStringList{QStringLiteral("row")});
+    entry->addChild(entry->takeChild(2));
+    QVERIFY(entry->child(0)->isHidden());
 
     QListWidget list;
     TemplateItem::fillContentList(&list, entry);
@@ -634,6 +638,28 @@ void TestTemplateFile::failingDeviceIsReported()
     QCOMPARE(writer.writeFile(&device, QStringLiteral("周记")), result);
     if (result)
         QCOMPARE(device.data, encrypt.isValid() ? WEEKLY : WEEKLY.toBase64());
+}
+
+void TestTemplateFile::fullDiskIsReported_data()
+{
+    QTest::addColumn<QVariant>("encrypt");
+    QTest::newRow("plain") << QVariant(0);
+    QTest::newRow("base64") << QVariant();
+}
+
+void TestTemplateFile::fullDiskIsReported()
+{
+    QFETCH(QVariant, encrypt);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    setEncrypt(encrypt);
+    QTreeWidget tree;
+    buildWeekly(tree);
+    QFile file(QStringLiteral("/dev/full"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    XmlWriter writer(&tree);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Error: Writing the template failed"));
+    QVERIFY(!writer.writeFile(&file, QStringLiteral("周记")));
 }
 
 void TestTemplateFile::addNewAtomTemplate_data()
