@@ -1,2 +1,5 @@
-# Sources of templates/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    templates/domparser.cpp templates/domparser.h
+    templates/templateitem.cpp templates/templateitem.h
+    templates/xmlwriter.cpp templates/xmlwriter.h
+)

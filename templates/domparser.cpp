@@ -1,0 +1,427 @@
+#include "templates/domparser.h"
+
+#include "templates/templateitem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <QXmlInputSource>
+#include <QXmlSimpleReader>
+#include <QtDebug>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QString TEMPLATE_TAG = QStringLiteral("template");
+const QString ENTRY_TAG = QStringLiteral("entry");
+const QString CONTENT_TAG = QStringLiteral("content");
+const QString TITLE_ATTRIBUTE = QStringLiteral("title");
+
+// An entry with more contents than this below it shows a progress dialog.
+const int PROGRESS_THRESHOLD = 500;
+const int PROGRESS_STEP = 100;
+
+// Codes and part modes of the name generator.
+const int NAME_TYPE_MALE = 58;
+const int NAME_TYPE_FEMALE = 59;
+const int NAME_TYPE_ALIEN = 64;
+const int NAME_PART_RANDOM = 0;
+const int NAME_PART_ONE_CHAR = 1;
+const int NAME_PART_TWO_CHAR = 2;
+const int NAME_PART_FIXED = 3;
+// Bounds that keep a name run finite on unsuitable templates.
+const int NAME_MAX_REPICKS = 1000;
+const int NAME_MAX_ATOM_EXPANSIONS = 1000;
+
+// An atom reference: a name of letters, digits, "|" or CJK ideographs in brackets.
+const QRegularExpression &atomReferencePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\[[A-Z|a-z|0-9|\\x{4e00}-\\x{9fa5}]+\\]"));
+    return pattern;
+}
+
+// The text a content reads as: blanks alone count as nothing.
+QString contentText(const QDomElement &element)
+{
+    const QString text = element.text();
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+bool isPlainXml(const QString &path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QXmlInputSource source(&probe);
+    QXmlSimpleReader reader;
+    const bool wellFormed = reader.parse(&source, false);
+    QT_WARNING_POP
+    probe.close();
+    return wellFormed;
+}
+
+std::unique_ptr<QProgressDialog> newProgressDialog(int maximum)
+{
+    auto dialog = std::make_unique<QProgressDialog>();
+    auto *label = new QLabel;
+    auto *bar = new QProgressBar;
+    auto *button = new QPushButton(QStringLiteral("取消"));
+    dialog->setLabel(label);
+    dialog->setBar(bar);
+    dialog->setCancelButton(button);
+    auto *layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    layout->addWidget(button);
+    dialog->setWindowTitle(QStringLiteral("正在解析模板"));
+    dialog->setRange(0, maximum);
+    dialog->setLabelText(QStringLiteral("正在准备..."));
+    dialog->show();
+    return dialog;
+}
+
+// Marks a tree as being filled for as long as it lives.
+class BusyGuard
+{
+public:
+    explicit BusyGuard(QTreeWidget *tree) : tree(tree)
+    {
+        if (tree)
+            tree->setProperty(TemplateItem::BUSY_PROPERTY, true);
+    }
+    ~BusyGuard()
+    {
+        if (tree)
+            tree->setProperty(TemplateItem::BUSY_PROPERTY, QVariant());
+    }
+
+private:
+    QPointer<QTreeWidget> tree;
+};
+
+} // namespace
+
+DomParser::DomParser()
+{
+    qDebug() << "DomParser::DomParser()";
+}
+
+DomParser::DomParser(QTreeWidget *tree) : treeWidget(tree), hasTree(tree != nullptr)
+{
+    qDebug() << "DomParser::DomParser(QTreeWidget*)";
+}
+
+bool DomParser::readFile(const QString &fileName)
+{
+    qDebug() << "bool DomParser::readFile(const QString&)" << fileName;
+    QString path = fileName;
+    if (!QFileInfo::exists(path)) {
+        if (QFileInfo::exists(fileName.toLower())) {
+            path = fileName.toLower();
+        } else if (QFileInfo::exists(fileName.toUpper())) {
+            path = fileName.toUpper();
+        } else {
+            qCritical().noquote() << fileName + QStringLiteral(" does not exist.");
+            return false;
+        }
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical().noquote() << QStringLiteral("Error: Cannot read file ") + path
+                                     + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+
+    QString errorMessage;
+    int errorLine = 0;
+    int errorColumn = 0;
+    bool loaded;
+    if (isPlainXml(path)) {
+        loaded = doc.setContent(&file, false, &errorMessage, &errorLine, &errorColumn);
+    } else {
+        // Characters outside the Base64 alphabet, line breaks included, are skipped.
+        const QByteArray decoded = QByteArray::fromBase64(file.readAll());
+        loaded = doc.setContent(decoded, false, &errorMessage, &errorLine, &errorColumn);
+    }
+    file.close();
+    if (!loaded) {
+        qCritical().noquote() << QStringLiteral("Error: Parse error at line %1, column %2: %3")
+                                     .arg(errorLine)
+                                     .arg(errorColumn)
+                                     .arg(errorMessage);
+        return false;
+    }
+    return true;
+}
+
+bool DomParser::setTreeWidgetContent()
+{
+    qDebug() << "bool DomParser::setTreeWidgetContent()";
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != TEMPLATE_TAG) {
+        qCritical().noquote() << QStringLiteral("Error: Not a template file");
+        return false;
+    }
+    templateTitle = root.attribute(TITLE_ATTRIBUTE);
+    if (treeLost())
+        return false;
+    if (TemplateItem::isBusy(treeWidget)) {
+        qCritical().noquote() << QStringLiteral("Error: The template tree is being filled already");
+        return false;
+    }
+
+    BusyGuard busy(treeWidget);
+    // The items are built apart from the tree and put in when complete: a
+    // tree that lays out thousands of hidden contents at every progress
+    // update would make large templates slow to open.
+    std::unique_ptr<QTreeWidgetItem> holder;
+    if (treeWidget) {
+        treeWidget->clear();
+        holder = std::make_unique<QTreeWidgetItem>();
+    }
+    pendingRoot = holder.get();
+    parseTemplateElement(root);
+    pendingRoot = nullptr;
+    if (treeLost()) {
+        qCritical().noquote() << QStringLiteral("Error: The template tree was destroyed while it was filled");
+        return false;
+    }
+    if (treeWidget) {
+        treeWidget->addTopLevelItems(holder->takeChildren());
+        TemplateItem::hideContents(treeWidget);
+    }
+    return true;
+}
+
+bool DomParser::treeLost() const
+{
+    return hasTree && treeWidget.isNull();
+}
+
+void DomParser::parseTemplateElement(const QDomElement &root)
+{
+    qDebug() << "void DomParser::parseTemplateElement(const QDomElement&)";
+    QTreeWidgetItem *parent = pendingRoot;
+    if (!parent && treeWidget)
+        parent = treeWidget->invisibleRootItem();
+    QDomNode node = root.firstChild();
+    // A leading root content is not part of the tree; the tree keeps its text
+    // so that a save puts it back where it was.
+    QVariant leading;
+    if (node.isElement() && node.toElement().tagName() == CONTENT_TAG) {
+        leading = contentText(node.toElement());
+        node = node.nextSibling();
+    }
+    if (treeWidget)
+        treeWidget->setProperty(TemplateItem::LEADING_CONTENT_PROPERTY, leading);
+
+    for (; !node.isNull(); node = node.nextSibling()) {
+        if (treeLost())
+            return;
+        const QDomElement element = node.toElement();
+        if (element.tagName() == ENTRY_TAG)
+            parseEntryElement(element, parent);
+        else if (element.tagName() == CONTENT_TAG)
+            parseContentElement(element, parent);
+    }
+}
+
+void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *parent)
+{
+    if (treeLost())
+        return;
+    QTreeWidgetItem *item = nullptr;
+    if (treeWidget)
+        item = TemplateItem::appendEntry(parent ? parent : treeWidget->invisibleRootItem(),
+                                         entry.attribute(TITLE_ATTRIBUTE));
+
+    const int contentCount = entry.elementsByTagName(CONTENT_TAG).count();
+    const bool large = contentCount > PROGRESS_THRESHOLD;
+    std::unique_ptr<QProgressDialog> dialog;
+    if (large)
+        dialog = newProgressDialog(contentCount);
+
+    int counter = 0;
+    for (QDomNode node = entry.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (large) {
+            ++counter;
+            if (dialog->isVisible() && (counter % PROGRESS_STEP == 0 || counter == contentCount)) {
+                dialog->setValue(counter);
+                dialog->setLabelText(QStringLiteral("正在处理模板条目 %1, 共 %2...")
+                                         .arg(counter)
+                                         .arg(contentCount));
+                QApplication::processEvents();
+                if (treeLost())
+                    return;
+            }
+        }
+        const QDomElement element = node.toElement();
+        if (element.tagName() == ENTRY_TAG)
+            parseEntryElement(element, item);
+        else if (element.tagName() == CONTENT_TAG)
+            parseContentElement(element, item);
+        if (treeLost())
+            return;
+    }
+}
+
+void DomParser::parseContentElement(const QDomElement &content, QTreeWidgetItem *parent)
+{
+    if (treeLost())
+        return;
+    QTreeWidgetItem *item = nullptr;
+    if (treeWidget)
+        item = TemplateItem::appendContent(parent ? parent : treeWidget->invisibleRootItem(),
+                                           contentText(content));
+
+    for (QDomNode node = content.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.tagName() == ENTRY_TAG)
+            parseEntryElement(element, item);
+        else if (element.tagName() == CONTENT_TAG)
+            parseContentElement(element, item);
+        if (treeLost())
+            return;
+    }
+}
+
+bool DomParser::randomReadFile(QList<QString> *texts, int *entryCount, QList<QList<int>> *paths)
+{
+    qDebug() << "bool DomParser::randomReadFile(QList<QString>*, int*, QList<QList<int>>*)";
+    const QDomNodeList entries = doc.elementsByTagName(ENTRY_TAG);
+    const int count = entries.count();
+    if (entryCount)
+        *entryCount = count;
+    for (int i = 0; i < count; ++i) {
+        const QDomNodeList children = entries.at(i).childNodes();
+        const int n = children.count();
+        if (n == 0)
+            continue;
+        const int r = std::rand() % n;
+        if (paths)
+            paths->append(QList<int>{i, r});
+        if (texts)
+            texts->append(children.at(r).toElement().text());
+    }
+    return true;
+}
+
+bool DomParser::randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>> *paths, int n)
+{
+    qDebug() << "bool DomParser::randomReadFileMulti4Poem(QList<QString>*, QList<QList<int>>*, int)" << n;
+    const QDomNodeList entries = doc.elementsByTagName(ENTRY_TAG);
+    if (entries.isEmpty())
+        return true;
+    const QDomNodeList children = entries.at(0).childNodes();
+    const int childCount = children.count();
+    if (childCount == 0)
+        return true;
+    for (int line = 0; line < n; ++line) {
+        const int r = std::rand() % childCount;
+        if (paths)
+            paths->append(QList<int>{0, r});
+        if (texts)
+            texts->append(children.at(r).toElement().text());
+    }
+    return true;
+}
+
+// Replaces every atom reference in text by a pick of its atom template, also
+// references that a pick brings in. False when an atom template cannot be read.
+bool DomParser::expandNameAtoms(QString &text)
+{
+    int expansions = 0;
+    QRegularExpressionMatch match = atomReferencePattern().match(text);
+    while (match.hasMatch()) {
+        const QString reference = match.captured(0);
+        QString name = reference;
+        name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        const QString atomFile = QStringLiteral("Templates/Atom/") + name + QStringLiteral(".tsm");
+        int at;
+        while ((at = text.indexOf(reference)) >= 0) {
+            if (++expansions > NAME_MAX_ATOM_EXPANSIONS) {
+                qWarning() << "Too many atom template references in a name, last:" << reference;
+                return true;
+            }
+            DomParser atom;
+            if (!atom.readFile(atomFile))
+                return false;
+            QList<QString> picks;
+            int entryCount = 0;
+            QList<QList<int>> paths;
+            atom.randomReadFile(&picks, &entryCount, &paths);
+            text.replace(at, reference.size(), picks.isEmpty() ? QString() : picks.first());
+        }
+        match = atomReferencePattern().match(text);
+    }
+    return true;
+}
+
+bool DomParser::randomReadFileMulti4Name(const QString &str1, int mode1, const QString &str2,
+                                         int mode2, const QString &str3, int mode3, int count,
+                                         int type, QList<QString> *names, const QString &str4,
+                                         int mode4, const QString &str5, int mode5)
+{
+    qDebug() << "bool DomParser::randomReadFileMulti4Name(const QString&, int, const QString&, int, "
+                "const QString&, int, int, int, QList<QString>*, const QString&, int, "
+                "const QString&, int)"
+             << "count:" << count << "type:" << type;
+    const int modes[5] = {mode1, mode2, mode3, mode4, mode5};
+    const QString fixedTexts[5] = {str1, str2, str3, str4, str5};
+    const bool personal = type == NAME_TYPE_MALE || type == NAME_TYPE_FEMALE;
+    const QDomNodeList entries = doc.elementsByTagName(ENTRY_TAG);
+    const int entryCount = entries.count();
+
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        for (int p = 0; p < entryCount; ++p) {
+            const QDomNodeList children = entries.at(p).childNodes();
+            const int n = children.count();
+            const int mode = p < 5 ? modes[p] : NAME_PART_RANDOM;
+            QString text;
+            bool skip = false;
+            for (int attempt = 0;; ++attempt) {
+                // An entry without children gives an empty part.
+                text = n > 0 ? children.at(std::rand() % n).toElement().text() : QString();
+                if (!expandNameAtoms(text))
+                    return false;
+                if (type == NAME_TYPE_ALIEN && p >= 2 && p <= 4 && mode != NAME_PART_FIXED
+                    && QRandomGenerator::global()->bounded(2) == 1)
+                    text.clear();
+                if (p < 5 && mode == NAME_PART_FIXED)
+                    text = fixedTexts[p];
+                if (!personal)
+                    break;
+                if (p == 1 && modes[1] == NAME_PART_ONE_CHAR) {
+                    skip = true;
+                } else if (p == 1 && modes[1] == NAME_PART_RANDOM && i < count / 2) {
+                    skip = true;
+                } else if (p == 0 && attempt < NAME_MAX_REPICKS) {
+                    const int length = text.toUcs4().size();
+                    if ((mode == NAME_PART_ONE_CHAR && length != 1)
+                        || (mode == NAME_PART_TWO_CHAR && length != 2))
+                        continue;
+                } else if (p == 2 && modes[1] == NAME_PART_FIXED) {
+                    skip = true;
+                }
+                break;
+            }
+            if (!skip)
+                name += text;
+        }
+        if (names)
+            names->append(name);
+    }
+    return true;
+}

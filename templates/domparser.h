@@ -1,0 +1,53 @@
+#ifndef TESSARINE_DOMPARSER_H
+#define TESSARINE_DOMPARSER_H
+
+#include <QDomDocument>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTreeWidget>
+
+class QTreeWidgetItem;
+
+// Reads one template file (plain XML or its Base64 form) into a DOM document
+// and builds a page's paragraph tree from it. One reader per file.
+class DomParser
+{
+public:
+    DomParser();
+    explicit DomParser(QTreeWidget *tree);
+
+    // Loads the file; false (with a critical log line) when it is missing,
+    // unreadable or not a template document in either form.
+    bool readFile(const QString &fileName);
+    // After readFile: checks the root, takes the title and, with a tree,
+    // clears and fills it.
+    bool setTreeWidgetContent();
+
+    // Random picks over the loaded document for text generation.
+    bool randomReadFile(QList<QString> *texts, int *entryCount, QList<QList<int>> *paths);
+    bool randomReadFileMulti4Name(const QString &str1, int mode1, const QString &str2, int mode2,
+                                  const QString &str3, int mode3, int count, int type,
+                                  QList<QString> *names, const QString &str4, int mode4,
+                                  const QString &str5, int mode5);
+    bool randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>> *paths, int n);
+
+    const QDomDocument &document() const { return doc; }
+    QString title() const { return templateTitle; }
+
+    void parseTemplateElement(const QDomElement &root);
+    void parseEntryElement(const QDomElement &entry, QTreeWidgetItem *parent);
+    void parseContentElement(const QDomElement &content, QTreeWidgetItem *parent);
+
+private:
+    bool treeLost() const;
+    bool expandNameAtoms(QString &text);
+
+    QDomDocument doc;
+    QString templateTitle;
+    QPointer<QTreeWidget> treeWidget;
+    bool hasTree = false;
+    QTreeWidgetItem *pendingRoot = nullptr;
+};
+
+#endif

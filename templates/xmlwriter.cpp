@@ -1,0 +1,189 @@
+#include "templates/xmlwriter.h"
+
+#include "templates/templateitem.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileDevice>
+#include <QSettings>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <QtDebug>
+
+namespace {
+
+const QString TEMPLATE_TAG = QStringLiteral("template");
+const QString ENTRY_TAG = QStringLiteral("entry");
+const QString CONTENT_TAG = QStringLiteral("content");
+const QString TITLE_ATTRIBUTE = QStringLiteral("title");
+const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
+
+// Length of the XML 1.0 character at i in code units (1, or 2 for a
+// surrogate pair), 0 when XML cannot hold it.
+int xmlCharLength(const QString &text, int i)
+{
+    const ushort unit = text.at(i).unicode();
+    if (QChar::isHighSurrogate(unit))
+        return i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()) ? 2 : 0;
+    if (QChar::isLowSurrogate(unit))
+        return 0;
+    return unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit <= 0xFFFD) ? 1 : 0;
+}
+
+// Drops what XML 1.0 cannot hold. Left to the stream writer, a control
+// character would count as a write error and a lone surrogate would garble
+// the rest of the file.
+QString xmlSafe(const QString &text)
+{
+    int i = 0;
+    int length;
+    while (i < text.size() && (length = xmlCharLength(text, i)) > 0)
+        i += length;
+    if (i == text.size())
+        return text;
+    QString safe = text.left(i);
+    while (i < text.size()) {
+        length = xmlCharLength(text, i);
+        if (length > 0)
+            safe += text.midRef(i, length);
+        i += qMax(length, 1);
+    }
+    return safe;
+}
+
+// A database table or row carries no kind: the table (a top-level item, or
+// any item with rows below it) becomes an entry so that its rows are kept.
+bool writtenAsEntry(const QTreeWidgetItem *item)
+{
+    const QString kind = TemplateItem::kind(item);
+    if (kind == TemplateItem::ENTRY_KIND)
+        return true;
+    return kind.isEmpty() && (!item->parent() || item->childCount() > 0);
+}
+
+bool writtenAsContent(const QTreeWidgetItem *item)
+{
+    return TemplateItem::isContentLike(item) && !writtenAsEntry(item)
+           && !xmlSafe(item->text(0)).isEmpty();
+}
+
+// The reader leaves a content that is the root's first child out of the tree.
+bool firstWrittenItemIsContent(const QTreeWidget *tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (writtenAsEntry(item))
+            return false;
+        if (writtenAsContent(item))
+            return true;
+    }
+    return false;
+}
+
+bool writeAll(QIODevice *device, const QByteArray &bytes)
+{
+    return device->write(bytes) == bytes.size();
+}
+
+bool flushed(QIODevice *device)
+{
+    auto *file = qobject_cast<QFileDevice *>(device);
+    if (!file)
+        return true;
+    return file->flush() && file->error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+XmlWriter::XmlWriter(QTreeWidget *tree) : treeWidget(tree)
+{
+    qDebug() << "XmlWriter::XmlWriter(QTreeWidget*)";
+    setAutoFormatting(true);
+}
+
+bool XmlWriter::writeFile(QIODevice *device, const QString &title)
+{
+    qDebug() << "bool XmlWriter::writeFile(QIODevice*, const QString&)" << title;
+    if (!device)
+        return false;
+    const uint encrypt = QSettings().value(QStringLiteral("EncryptTemplate"), 1).toUInt();
+
+    QBuffer buffer;
+    if (encrypt) {
+        buffer.open(QIODevice::WriteOnly);
+        setDevice(&buffer);
+    } else {
+        setDevice(device);
+    }
+
+    writeStartDocument();
+    writeStartElement(TEMPLATE_TAG);
+    writeAttribute(TITLE_ATTRIBUTE, xmlSafe(title));
+    if (treeWidget) {
+        const QVariant leading = treeWidget->property(TemplateItem::LEADING_CONTENT_PROPERTY);
+        if (leading.isValid() || firstWrittenItemIsContent(treeWidget))
+            writeTextElement(CONTENT_TAG, xmlSafe(leading.toString()));
+        for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+            writeItem(treeWidget->topLevelItem(i));
+    }
+    writeEndDocument();
+
+    bool ok = !hasError();
+    setDevice(nullptr);
+    if (encrypt && ok)
+        ok = writeAll(device, buffer.data().toBase64());
+    if (ok)
+        ok = flushed(device);
+    if (!ok)
+        qCritical().noquote() << QStringLiteral("Error: Writing the template failed: ") + device->errorString();
+    return ok;
+}
+
+void XmlWriter::writeItem(QTreeWidgetItem *item)
+{
+    if (writtenAsEntry(item)) {
+        writeStartElement(ENTRY_TAG);
+        writeAttribute(TITLE_ATTRIBUTE, xmlSafe(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            writeItem(item->child(i));
+        writeEndElement();
+    } else if (writtenAsContent(item)) {
+        writeTextElement(CONTENT_TAG, xmlSafe(item->text(0)));
+    }
+}
+
+void XmlWriter::addNewAtomTemplate(const QString &name)
+{
+    qDebug() << "void XmlWriter::addNewAtomTemplate(const QString&)" << name;
+    QFile file(ATOM_CATALOGUE);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return;
+
+    QDomDocument document;
+    QString errorMessage;
+    if (!document.setContent(&file, true, &errorMessage)) {
+        qCritical().noquote() << QStringLiteral("QDomDocument.setContent failed: ") + errorMessage;
+        file.close();
+        return;
+    }
+    file.close();
+
+    QDomNode first = document.documentElement().firstChild();
+    if (first.isNull())
+        return;
+    QDomElement content = document.createElement(CONTENT_TAG);
+    content.appendChild(document.createTextNode(QStringLiteral("[") + name + QStringLiteral("]")));
+    first.appendChild(content);
+
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCritical().noquote() << QStringLiteral("Error: Cannot write file ") + ATOM_CATALOGUE
+                                     + QStringLiteral(": ") + file.errorString();
+        return;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    document.save(stream, 2);
+    stream.flush();
+    file.close();
+}
