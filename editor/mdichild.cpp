@@ -397,7 +397,10 @@ void MdiChild::reloadFilePath(QString path)
     qDebug() << "void MdiChild::reloadFilePath(QString): path =" << path;
     if (untitled || (path != currentFile && canonicalOrAbsolutePath(path) != currentFile))
         return;
-    loadFile(currentFile, QString());
+    // A file replaced by renaming drops out of the watcher: watch the new one.
+    if (loadFile(currentFile, QString()) && gp_fileSystemWatcher
+        && !gp_fileSystemWatcher->files().contains(currentFile))
+        gp_fileSystemWatcher->addPath(currentFile);
 }
 
 void MdiChild::setEncoding(const QString &enc)

@@ -19,6 +19,7 @@
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -284,10 +285,14 @@ void TestMdiChild::reloadFromWatcher()
     child->reloadFilePath(path("b.txt"));
     QCOMPARE(child->toPlainText(), QStringLiteral("first"));
 
-    writeFile(path("a.txt"), "\xE4\xB8\xAD\xE6\x96\x87");
+    // Another program replaces the file by renaming; the new file is watched.
+    gp_fileSystemWatcher = new QFileSystemWatcher;
+    writeFile(path("a.txt.new"), "\xE4\xB8\xAD\xE6\x96\x87");
+    QVERIFY(std::rename(QFile::encodeName(path("a.txt.new")), QFile::encodeName(path("a.txt"))) == 0);
     child->reloadFilePath(child->currentFile);
     QCOMPARE(child->toPlainText(), QStringLiteral("中文"));
     QCOMPARE(child->encoding, QStringLiteral("UTF-8"));
+    QCOMPARE(gp_fileSystemWatcher->files(), QStringList(child->currentFile));
 
     // A file that cannot be read leaves the edited text and its marker.
     replaceText(child.get(), "edited");
