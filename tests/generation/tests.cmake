@@ -6,3 +6,4 @@ function(tessarine_add_generation_test name)
 endfunction()
 
 tessarine_add_generation_test(tst_placeholders)
+tessarine_add_generation_test(tst_inputforms)
