@@ -7,3 +7,4 @@ endfunction()
 
 tessarine_add_generation_test(tst_placeholders)
 tessarine_add_generation_test(tst_inputforms)
+tessarine_add_generation_test(tst_namegenerator)
