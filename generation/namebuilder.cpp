@@ -1,10 +1,11 @@
 #include "generation/namebuilder.h"
 
+#include "generation/atomreference.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QVector>
 #include <QtDebug>
 #include <cstdlib>
@@ -63,11 +64,11 @@ QString nameDialogTitle(int code)
 
 bool expandNameAtoms(QString *text, const AtomPickReader &readAtom)
 {
-    static const QRegularExpression reference(QStringLiteral("\\[[A-Za-z0-9|\\x{4e00}-\\x{9fa5}]+\\]"));
+    const QRegularExpression &reference = atomReferencePattern();
     int expansions = 0;
     for (QRegularExpressionMatch match = reference.match(*text); match.hasMatch(); match = reference.match(*text)) {
         const QString ref = match.captured(0);
-        const QString atomFile = QStringLiteral("Templates/Atom/") + ref.mid(1, ref.size() - 2) + QStringLiteral(".tsm");
+        const QString atomFile = atomTemplateFile(ref);
         for (int at = text->indexOf(ref); at >= 0; at = text->indexOf(ref)) {
             if (++expansions > MaxAtomExpansions) {
                 qCritical() << "Atom template expansion does not end:" << atomFile;

@@ -1,5 +1,6 @@
 # Sources of generation/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    generation/atomreference.cpp generation/atomreference.h
     generation/autogeninputdialog.cpp generation/autogeninputdialog.h
     generation/autogeninputdialog4advertisement.cpp generation/autogeninputdialog4advertisement.h
     generation/autogeninputdialog4advertisementsoft.cpp generation/autogeninputdialog4advertisementsoft.h

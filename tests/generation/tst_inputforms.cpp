@@ -7,6 +7,9 @@
 #include "tests/testsupport.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QDir>
 #include <QLineEdit>
 #include <QSettings>
@@ -36,6 +39,8 @@ private slots:
     void batchAtConstruction();
     void batchCheckBoxSwitchesMode();
     void advertisementResetClearsBothHistories();
+    void buttons_data();
+    void buttons();
     void poemStartsFromStoredKeys_data();
     void poemStartsFromStoredKeys();
     void poemStoresItsKeys_data();
@@ -434,6 +439,33 @@ void TestInputForms::advertisementResetClearsBothHistories()
     QCOMPARE(ad.comboBoxPrice->currentText(), QString());
     QCOMPARE(items(ad.comboBoxUrl), (QStringList{"http://a.cn", ""}));
     QCOMPARE(soft.comboBoxUrl->currentText(), QStringLiteral("http://a.cn"));
+}
+
+void TestInputForms::buttons_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("novel") << "novel";
+    QTest::newRow("advertisement") << "advertisement";
+    QTest::newRow("advertorial") << "advertorial";
+}
+
+void TestInputForms::buttons()
+{
+    QFETCH(QString, kind);
+    QScopedPointer<QDialog> form(newForm(kind));
+    auto *buttons = form->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QSignalSpy accepted(form.data(), &QDialog::accepted);
+    QSignalSpy rejected(form.data(), &QDialog::rejected);
+    form->show();
+    buttons->button(QDialogButtonBox::Reset)->click();
+    QVERIFY(form->isVisible());
+    buttons->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!form->isVisible());
+    form->show();
+    buttons->button(QDialogButtonBox::Cancel)->click();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(rejected.count(), 1);
 }
 
 void TestInputForms::poemStartsFromStoredKeys_data()

@@ -1,3 +1,4 @@
+#include "generation/atomreference.h"
 #include "generation/autogennamedialog.h"
 #include "generation/namebuilder.h"
 #include "tests/testsupport.h"
@@ -29,6 +30,8 @@ private slots:
     void atomExpansion_data();
     void atomExpansion();
     void unreadableAtomKeepsEarlierNames();
+    void atomNames_data();
+    void atomNames();
 
     void formByCode_data();
     void formByCode();
@@ -248,6 +251,33 @@ void TestNameGenerator::unreadableAtomKeepsEarlierNames()
     const QStringList names = makeNames(nameTemplate({"[复姓]", "亮"}), 60, Modes{}, QStringList{}, 3, &ok, failSecond);
     QVERIFY(!ok);
     QCOMPARE(names, QStringList{"诸葛亮"});
+}
+
+void TestNameGenerator::atomNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ideographs") << "形容美女" << true;
+    QTest::newRow("letters, digits and bar") << "Ab|09" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "a.b" << false;
+    QTest::newRow("path") << "../甲" << false;
+    QTest::newRow("slash") << "甲/乙" << false;
+    QTest::newRow("blank") << "甲 乙" << false;
+    QTest::newRow("kana") << "カナ" << false;
+    QTest::newRow("line end") << "甲\n" << false;
+}
+
+void TestNameGenerator::atomNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(isAtomTemplateName(name), valid);
+    const QString reference = QLatin1Char('[') + name + QLatin1Char(']');
+    const QRegularExpressionMatch match = atomReferencePattern().match(QStringLiteral("前") + reference);
+    QCOMPARE(match.hasMatch() && match.captured(0) == reference, valid);
+    if (valid)
+        QCOMPARE(atomTemplateFile(reference), QStringLiteral("Templates/Atom/") + name + QStringLiteral(".tsm"));
 }
 
 void TestNameGenerator::formByCode_data()
