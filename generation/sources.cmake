@@ -1,2 +1,14 @@
 # Sources of generation/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    generation/atomreference.cpp generation/atomreference.h
+    generation/autogeninputdialog.cpp generation/autogeninputdialog.h
+    generation/autogeninputdialog4advertisement.cpp generation/autogeninputdialog4advertisement.h
+    generation/autogeninputdialog4advertisementsoft.cpp generation/autogeninputdialog4advertisementsoft.h
+    generation/autogennamedialog.cpp generation/autogennamedialog.h
+    generation/inputfields.cpp generation/inputfields.h
+    generation/inputhistory.cpp generation/inputhistory.h
+    generation/namebuilder.cpp generation/namebuilder.h
+    generation/placeholders.cpp generation/placeholders.h
+    generation/poemconfigdialog.cpp generation/poemconfigdialog.h
+    generation/textblockuserdata.cpp generation/textblockuserdata.h
+)

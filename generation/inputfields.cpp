@@ -1,0 +1,188 @@
+#include "generation/inputfields.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+#include <QtDebug>
+
+namespace {
+
+QVector<InputFieldSpec> buildNovelSpecs()
+{
+    QVector<InputFieldSpec> specs;
+    const QStringList persons = {QStringLiteral("Man1"), QStringLiteral("Woman1"),
+                                 QStringLiteral("Opponent1"), QStringLiteral("Opponent2"),
+                                 QStringLiteral("Opponent3")};
+    const QVector<QPair<QString, QString>> personRows = {
+        {QStringLiteral("Name"), QString()},
+        {QStringLiteral("Occupation"), QStringLiteral("职业.txt")},
+        {QStringLiteral("Character"), QStringLiteral("特长.txt")},
+        {QStringLiteral("Defect"), QStringLiteral("弱点.txt")},
+        {QStringLiteral("Habit"), QStringLiteral("习惯.txt")},
+        {QStringLiteral("Behavior"), QStringLiteral("目标.txt")},
+        {QStringLiteral("Props"), QStringLiteral("道具.txt")},
+        {QStringLiteral("Weapon"), QStringLiteral("兵器.txt")}};
+    for (const QString &person : persons) {
+        for (const auto &row : personRows) {
+            const QString field = person + row.first;
+            // These two keep their histories under a capital A.
+            const bool capital = field == QLatin1String("Man1Name") || field == QLatin1String("Man1Occupation");
+            specs.append({QStringLiteral("comboBox") + field,
+                          (capital ? QStringLiteral("Autogen/") : QStringLiteral("autogen/")) + field,
+                          row.second});
+        }
+    }
+    const QVector<QPair<QString, QString>> groups = {
+        {QStringLiteral("MaleSupportRole"), QString()},
+        {QStringLiteral("FemaleSupportRole"), QString()},
+        {QStringLiteral("Scene"), QStringLiteral("场景.txt")},
+        {QStringLiteral("Industry"), QStringLiteral("行业.txt")},
+        {QStringLiteral("Animal"), QStringLiteral("动物.txt")},
+        {QStringLiteral("Region"), QStringLiteral("地区.txt")},
+        {QStringLiteral("Vehicle"), QStringLiteral("交通工具.txt")},
+        {QStringLiteral("CommunicationTool"), QStringLiteral("通讯工具.txt")}};
+    for (const auto &group : groups) {
+        for (int n = 1; n <= 4; ++n) {
+            const QString field = group.first + QString::number(n);
+            specs.append({QStringLiteral("comboBox") + field, QStringLiteral("autogen/") + field, group.second});
+        }
+    }
+    return specs;
+}
+
+QVector<InputFieldSpec> buildAdvertisementSpecs(bool advertorial)
+{
+    const struct { const char *field; const char *wordList; bool advertorialOnly; } rows[] = {
+        {"Url", "网址.txt", false},
+        {"Man1", "男主人公.txt", true},
+        {"Man1Occupation", "男主人公职业.txt", true},
+        {"Man1Age", "年龄.txt", true},
+        {"Woman1", "女主人公.txt", true},
+        {"Woman1Occupation", "女主人公职业.txt", true},
+        {"Woman1Age", "年龄.txt", true},
+        {"Scene1", "场景.txt", true},
+        {"Scene2", "场景.txt", true},
+        {"ProductName", "产品名.txt", false},
+        {"BrandName", "品牌名.txt", false},
+        {"ManufactureName", "生产商.txt", false},
+        {"DistributorName", "销售商.txt", false},
+        {"Price", "价格.txt", false},
+        {"MeritName", "产品优点.txt", false},
+        {"Property", "产品属性.txt", false},
+        {"Theory", "产品原理.txt", false},
+        {"Material", "材料.txt", false},
+        {"Process", "工艺.txt", false},
+        {"Media", "媒体.txt", false},
+        {"Expert", "专家.txt", false},
+        {"Administrator", "机构.txt", false},
+        {"Prize", "荣誉.txt", false},
+        {"AdaptName", "适应症状.txt", false},
+        {"AdaptPeopleName", "适应人群.txt", false},
+        {"Time", "时间.txt", false},
+        {"SalePlaceName", "销售地.txt", false},
+        {"MadePlaceName", "原产地.txt", false},
+        {"Keyword1", "关键词.txt", false},
+        {"Keyword2", "关键词.txt", false},
+        {"Keyword3", "关键词.txt", false},
+        {"Keyword4", "关键词.txt", false},
+        {"Customer1Name", "顾客姓名.txt", false},
+        {"Customer2Name", "顾客姓名.txt", false},
+        {"Customer3Name", "顾客姓名.txt", false},
+    };
+    QVector<InputFieldSpec> specs;
+    for (const auto &row : rows) {
+        if (row.advertorialOnly && !advertorial)
+            continue;
+        const QString field = QString::fromUtf8(row.field);
+        specs.append({QStringLiteral("comboBox") + field, QStringLiteral("advertisement/") + field,
+                      QString::fromUtf8(row.wordList)});
+    }
+    return specs;
+}
+
+} // namespace
+
+const QVector<InputFieldSpec> &novelInputFieldSpecs()
+{
+    static const QVector<InputFieldSpec> specs = buildNovelSpecs();
+    return specs;
+}
+
+const QVector<InputFieldSpec> &advertisementInputFieldSpecs(bool advertorial)
+{
+    static const QVector<InputFieldSpec> advertisement = buildAdvertisementSpecs(false);
+    static const QVector<InputFieldSpec> soft = buildAdvertisementSpecs(true);
+    return advertorial ? soft : advertisement;
+}
+
+QVector<InputField> inputFields(const QWidget *form, const QVector<InputFieldSpec> &specs)
+{
+    QVector<InputField> fields;
+    fields.reserve(specs.size());
+    for (const InputFieldSpec &spec : specs) {
+        auto *comboBox = form->findChild<QComboBox *>(spec.comboBox);
+        if (!comboBox) {
+            qCritical() << "Missing input field" << spec.comboBox;
+            continue;
+        }
+        fields.append({comboBox, spec.historyKey});
+    }
+    return fields;
+}
+
+QVector<InputField> loadInputFields(QWidget *form, const QVector<InputFieldSpec> &specs,
+                                    const QString &wordListFolder, PlaceholderRule rule)
+{
+    QVector<InputField> fields;
+    QVector<int> historyCounts;
+    QVector<QString> wordLists;
+    for (const InputFieldSpec &spec : specs) {
+        auto *comboBox = form->findChild<QComboBox *>(spec.comboBox);
+        if (!comboBox) {
+            qCritical() << "Missing input field" << spec.comboBox;
+            continue;
+        }
+        fields.append({comboBox, spec.historyKey});
+        historyCounts.append(readInputHistory(spec.historyKey, comboBox));
+        wordLists.append(spec.wordList);
+    }
+
+    auto showPlaceholder = [&](int i) {
+        if (historyCounts[i] == 0 && fields[i].comboBox->lineEdit())
+            fields[i].comboBox->lineEdit()->setPlaceholderText(inputPlaceholderText());
+    };
+    for (int i = 0; i < fields.size(); ++i) {
+        fields[i].comboBox->insertSeparator(historyCounts[i]);
+        if (rule == PlaceholderRule::EveryEmptyField || wordLists[i].isEmpty())
+            showPlaceholder(i);
+    }
+
+    // Each file once, to every field it feeds in field order.
+    QStringList files;
+    for (const QString &file : wordLists) {
+        if (!file.isEmpty() && !files.contains(file))
+            files.append(file);
+    }
+    for (const QString &file : files) {
+        QList<QComboBox *> boxes;
+        QVector<int> fed;
+        for (int i = 0; i < fields.size(); ++i) {
+            if (wordLists[i] == file) {
+                boxes.append(fields[i].comboBox);
+                fed.append(i);
+            }
+        }
+        if (!appendWordList(wordListFolder + file, boxes))
+            continue;
+        if (rule == PlaceholderRule::AfterWordList) {
+            for (int i : fed)
+                showPlaceholder(i);
+        }
+    }
+
+    // The first item is current: the newest history entry, or the separator.
+    for (const InputField &field : fields)
+        field.comboBox->setCurrentIndex(0);
+    return fields;
+}
