@@ -1,10 +1,3 @@
-# The forms' headers include their generated ui_*.h, which lives in the
-# library's autogen folder.
-function(tessarine_add_generation_test name)
-    tessarine_add_test(${name} ${CMAKE_CURRENT_SOURCE_DIR}/generation/${name}.cpp)
-    target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/tessarine_core_autogen/include)
-endfunction()
-
-tessarine_add_generation_test(tst_placeholders)
-tessarine_add_generation_test(tst_inputforms)
-tessarine_add_generation_test(tst_namegenerator)
+tessarine_add_test(tst_placeholders ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_placeholders.cpp)
+tessarine_add_test(tst_inputforms ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_inputforms.cpp)
+tessarine_add_test(tst_namegenerator ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_namegenerator.cpp)
