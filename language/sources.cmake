@@ -1,6 +1,7 @@
 # Sources of language/ are listed here.
 list(APPEND TESSARINE_SOURCES
     language/analysisoutput.cpp language/analysisoutput.h
+    language/analysisrun.cpp language/analysisrun.h
     language/charevaluatedialog.cpp language/charevaluatedialog.h
     language/frequencychart.cpp language/frequencychart.h
     language/partofspeech.cpp language/partofspeech.h

@@ -1,4 +1,5 @@
 #include "language/analysisoutput.h"
+#include "language/analysisrun.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -189,9 +190,12 @@ void TestAnalysisScripts::segmentation()
 {
     if (!jieba)
         QSKIP("python3-jieba is not installed");
-    const QString output = run(QStringLiteral("./Utilities/JieBa.py"),
-                               {QStringLiteral("seg"), input(QStringLiteral("我来到北京清华大学\n他来到了网易杭研大厦"))});
-    QCOMPARE(output, QStringLiteral("我 / 来到 / 北京 / 清华大学\n他 / 来到 / 了 / 网易 / 杭研 / 大厦\n"));
+    // Through the program's runner: a UTF-8 input file with its byte-order mark.
+    const QString text = QStringLiteral("我来到北京清华大学\n他来到了网易杭研大厦");
+    const AnalysisRunResult result =
+        runAnalysisScript(QStringLiteral("./Utilities/JieBa.py"), {QStringLiteral("seg")}, &text, nullptr);
+    QVERIFY(result.succeeded());
+    QCOMPARE(result.output, QStringLiteral("我 / 来到 / 北京 / 清华大学\n他 / 来到 / 了 / 网易 / 杭研 / 大厦\n"));
 }
 
 void TestAnalysisScripts::wordFrequency_data()
@@ -264,21 +268,18 @@ void TestAnalysisScripts::wordCloud()
 {
     if (!wordcloud)
         QSKIP("python3-wordcloud is not installed");
-    const QString picture = QDir(tempDir).filePath(QStringLiteral("WordCloud.png"));
-    QFile::remove(picture);
     const QString mask = QStringLiteral("./WordCloudImages/心形.png");
     QVERIFY(QFileInfo::exists(mask));
     QString text;
     for (int i = 0; i < 20; ++i)
         text += QStringLiteral("春天来了，花儿开了，小鸟在树上唱歌。我们一起去公园散步。\n");
-    int exitCode = -1;
-    const QString output = run(QStringLiteral("./Utilities/WordCloud.py"),
-                               {mask, QStringLiteral("#102030"), QStringLiteral("60"),
-                                QStringLiteral("200"), input(text)},
-                               &exitCode);
-    QCOMPARE(exitCode, 0);
-    QVERIFY2(output.contains(picture), qPrintable(output));
-    QImage image(picture);
+    // Through the program's runner, which gives the script a temporary folder of its own.
+    const AnalysisRunResult result = runAnalysisScript(
+        QStringLiteral("./Utilities/WordCloud.py"),
+        {mask, QStringLiteral("#102030"), QStringLiteral("60"), QStringLiteral("200")}, &text, nullptr);
+    QVERIFY2(result.succeeded(), qPrintable(result.output));
+    QVERIFY(result.output.contains(QStringLiteral("WordCloud.png")));
+    const QImage image = result.wordCloud;
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QImage(mask).size());
     // The background colour, and words drawn over it.
