@@ -186,6 +186,7 @@ void TestAnalysisDialogs::wordDialogDefaults()
     QCOMPARE(part<QCheckBox>(dialog, "includeOneCharacterChineseCheckBox")->text(),
              QStringLiteral("包括一个字构成的词"));
     QVERIFY(part<QRadioButton>(dialog, "currentFileRadioButton")->isChecked());
+    QVERIFY(!part<QSpinBox>(dialog, "heightSpinBox")->isEnabled());
     // The height does not follow the width here.
     part<QSpinBox>(dialog, "widthSpinBox")->setValue(3000);
     QCOMPARE(part<QSpinBox>(dialog, "heightSpinBox")->value(), 1200);
