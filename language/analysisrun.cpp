@@ -10,6 +10,22 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+QString AnalysisRunResult::failureText() const
+{
+    switch (status) {
+    case Finished:
+        return exitCode == 0 ? QString()
+                             : QStringLiteral("脚本运行失败, 退出码: ") + QString::number(exitCode);
+    case FailedToStart:
+        return QStringLiteral("无法启动脚本");
+    case TimedOut:
+        return QStringLiteral("脚本运行超时");
+    case Crashed:
+        return QStringLiteral("脚本异常终止");
+    }
+    return QString();
+}
+
 AnalysisRunResult runAnalysisScript(const QString &script, const QStringList &arguments,
                                     const QString *inputText, QObject *processParent, int timeoutMs)
 {

@@ -22,6 +22,8 @@ struct AnalysisRunResult
     bool succeeded() const { return status == Finished && exitCode == 0; }
     // Not crashed: a finished, unstartable or still running script.
     bool endedNormally() const { return status != Crashed; }
+    // Why the run failed, for the user; empty when it succeeded.
+    QString failureText() const;
 };
 
 // Runs script with arguments and waits for it at most timeoutMs. When inputText

@@ -7,6 +7,11 @@
 #include <QChartView>
 #include <QDebug>
 #include <QPieSeries>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QUrl>
 
 using namespace QtCharts;
 
@@ -51,4 +56,15 @@ QImage renderFrequencyChart(const FrequencyTable &table, bool barChart, int widt
     view.setGeometry(0, 0, width, width);
     view.setRenderHint(QPainter::TextAntialiasing);
     return view.grab().toImage();
+}
+
+void insertPicture(QTextEdit *editor, const QString &name, const QImage &image)
+{
+    qDebug() << "void insertPicture(QTextEdit *editor, const QString &name, const QImage &image)" << name;
+    editor->document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    editor->textCursor().insertImage(format);
 }

@@ -45,7 +45,13 @@ void answerFileDialog(const QString &path)
             widget->close();
             return;
         }
-        chooser->selectFile(path);
+        // Typed as a user would: the chooser's own list is filled asynchronously.
+        auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            chooser->close();
+            return;
+        }
+        name->setText(path);
         QMetaObject::invokeMethod(chooser, "accept");
     });
 }

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 
 namespace {
 
@@ -48,6 +52,7 @@ private slots:
     void highlightOutput();
     void chartPicture_data();
     void chartPicture();
+    void pictureStaysWithoutItsFile();
     void partOfSpeechFile();
     void shippedPartOfSpeechFile();
 };
@@ -148,6 +153,32 @@ void TestAnalysisOutput::chartPicture()
         for (int x = 0; x < small.width(); x += 7)
             colours.insert(small.pixel(x, y));
     QVERIFY(colours.size() > 3);
+}
+
+void TestAnalysisOutput::pictureStaysWithoutItsFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ZenithEditionchart.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(name));
+
+    QTextEdit editor;
+    editor.setPlainText(QStringLiteral("前后"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(1);
+    editor.setTextCursor(cursor);
+    insertPicture(&editor, name, image);
+    QVERIFY(QFile::remove(name));
+
+    QCOMPARE(editor.document()->characterCount(), 4);
+    QTextBlock::iterator it = editor.document()->begin().begin();
+    ++it;
+    QVERIFY(it.fragment().charFormat().isImageFormat());
+    QCOMPARE(it.fragment().charFormat().toImageFormat().name(), name);
+    const QImage kept = editor.document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    QCOMPARE(kept.size(), QSize(40, 30));
+    QCOMPARE(kept.pixelColor(5, 5), QColor(Qt::green));
 }
 
 void TestAnalysisOutput::partOfSpeechFile()

@@ -54,6 +54,7 @@ void TestAnalysisRun::argumentsAndInputFile()
     const AnalysisRunResult result = runAnalysisScript(
         script, {QStringLiteral("freq"), QStringLiteral("true"), QStringLiteral("a b")}, &text, &parent);
     QVERIFY(result.succeeded());
+    QCOMPARE(result.failureText(), QString());
     QCOMPARE(result.arguments.size(), 4);
     const QString input = result.arguments.last();
     QVERIFY(QFileInfo(input).fileName().startsWith(QStringLiteral("ZenithEdition")));
@@ -130,6 +131,7 @@ void TestAnalysisRun::failures()
     QTEST(result.exitCode, "exitCode");
     QTEST(result.output, "output");
     QCOMPARE(result.endedNormally(), result.status != AnalysisRunResult::Crashed);
+    QVERIFY(!result.failureText().isEmpty());
     QVERIFY(!QFileInfo::exists(result.arguments.last()));
     QVERIFY(parent.findChildren<QProcess *>().isEmpty());
 }
