@@ -135,15 +135,20 @@ void TestAnalysisOutput::highlightOutput()
 void TestAnalysisOutput::chartPicture_data()
 {
     QTest::addColumn<bool>("bar");
-    QTest::newRow("pie") << false;
-    QTest::newRow("bar") << true;
+    QTest::addColumn<QString>("output");
+    const QString rows = QStringLiteral("a\nb\nc\n的 -> 60%\n了 -> 40%\n");
+    QTest::newRow("pie") << false << rows;
+    QTest::newRow("bar") << true << rows;
+    // A run without data rows still gives a (titled, empty) chart.
+    QTest::newRow("empty pie") << false << QStringLiteral("a\nb\n");
+    QTest::newRow("empty bar") << true << QStringLiteral("a\nb\n");
 }
 
 void TestAnalysisOutput::chartPicture()
 {
     QFETCH(bool, bar);
-    const FrequencyTable table = parseFrequencyOutput(
-        extendOutput(QStringLiteral("a\nb\nc\n的 -> 60%\n了 -> 40%\n")), 20);
+    QFETCH(QString, output);
+    const FrequencyTable table = parseFrequencyOutput(extendOutput(output), 20);
     const QImage image = renderFrequencyChart(table, bar, 600);
     QCOMPARE(image.size(), QSize(600, 600));
     // Not one flat colour: the chart was drawn.
