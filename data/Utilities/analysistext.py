@@ -72,7 +72,8 @@ def read_inputs(paths, progress=True):
 
 def load_jieba():
     import jieba
-    jieba.setLogLevel(logging.ERROR)
+    # Its progress lines and a failed cache write would mix into the output the program reads.
+    jieba.setLogLevel(logging.CRITICAL)
     # Keep jieba's dictionary cache in the user's cache folder rather than a shared /tmp.
     cache_root = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
     cache_dir = os.path.join(cache_root, "tessarine-jieba")
