@@ -1,2 +1,11 @@
 # Sources of language/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    language/analysisoutput.cpp language/analysisoutput.h
+    language/analysisrun.cpp language/analysisrun.h
+    language/charevaluatedialog.cpp language/charevaluatedialog.h
+    language/frequencychart.cpp language/frequencychart.h
+    language/partofspeech.cpp language/partofspeech.h
+    language/statisticsdialog.cpp language/statisticsdialog.h
+    language/wordclouddialog.cpp language/wordclouddialog.h
+    language/wordevaluatedialog.cpp language/wordevaluatedialog.h
+)

@@ -1,0 +1,108 @@
+#include "language/statisticsdialog.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+
+QLabel *addLabel(QGridLayout *grid, int row, int column, const QString &text,
+                 const char *objectName = nullptr)
+{
+    auto *label = new QLabel(text);
+    if (objectName)
+        label->setObjectName(QLatin1String(objectName));
+    grid->addWidget(label, row, column);
+    return label;
+}
+
+} // namespace
+
+StatisticsDialog::StatisticsDialog(QWidget *parent) : QDialog(parent)
+{
+    qDebug() << "StatisticsDialog::StatisticsDialog(QWidget *parent)";
+    int selectionChars = 0;
+    int selectionNonBlank = 0;
+    int documentChars = 0;
+    int documentNonBlank = 0;
+    int lines = 0;
+    int pages = 0;
+
+    if (auto *editor = qobject_cast<QTextEdit *>(parent)) {
+        // The selection's text with paragraph breaks as line feeds.
+        const QString selected = editor->textCursor().selection().toPlainText();
+        selectionChars = selected.length();
+        selectionNonBlank = nonBlankCount(selected);
+
+        QTextDocument *document = editor->document();
+        documentChars = document->characterCount() - 1;
+        documentNonBlank = nonBlankCount(document->toPlainText());
+        // Asking for the page count lays the document out, so line counts are known.
+        // A document without a page height (an editor not laid out yet) is one page.
+        pages = document->documentLayout()->pageCount();
+        if (document->pageSize().height() == 0 || pages < 1)
+            pages = 1;
+        if (document->characterCount() > 1) {
+            // The rich-text layout's own line count is one per paragraph; wrapped lines
+            // are counted from each paragraph's layout (one for a paragraph not laid out yet).
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                lines += block.layout() ? qMax(1, block.layout()->lineCount()) : 1;
+        }
+    } else {
+        qWarning() << "StatisticsDialog: the parent is no text editor";
+    }
+
+    auto *grid = new QGridLayout(this);
+    addLabel(grid, 0, 1, QStringLiteral("选中"));
+    addLabel(grid, 0, 2, QStringLiteral("总共"));
+    addLabel(grid, 1, 0, QStringLiteral("行数"));
+    addLabel(grid, 1, 1, QStringLiteral("-"));
+    addLabel(grid, 1, 2, QString::number(lines), "documentLineCountLabel");
+    addLabel(grid, 2, 0, QStringLiteral("字数(包含空格)"));
+    addLabel(grid, 2, 1, QString::number(selectionChars), "selectionCharCountLabel");
+    addLabel(grid, 2, 2, QString::number(documentChars), "documentCharCountLabel");
+    addLabel(grid, 3, 0, QStringLiteral("字数(不含空格)"));
+    addLabel(grid, 3, 1, QString::number(selectionNonBlank), "selectionNonBlankCountLabel");
+    addLabel(grid, 3, 2, QString::number(documentNonBlank), "documentNonBlankCountLabel");
+    addLabel(grid, 4, 0, QStringLiteral("页数"));
+    addLabel(grid, 4, 1, QStringLiteral("-"));
+    addLabel(grid, 4, 2, QString::number(pages), "documentPageCountLabel");
+    auto *closeButton = new QPushButton(QStringLiteral("关闭"));
+    grid->addWidget(closeButton, 5, 2);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    setWindowTitle(QStringLiteral("统计信息"));
+    setFixedSize(sizeHint());
+}
+
+void StatisticsDialog::showStatistics(QTextEdit *editor, QWidget *boxParent)
+{
+    qDebug() << "void StatisticsDialog::showStatistics(QTextEdit *editor, QWidget *boxParent)";
+    if (!editor) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("错误"), QStringLiteral("没有打开的文档"),
+                        QMessageBox::Ok, boxParent);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.exec();
+        return;
+    }
+    StatisticsDialog dialog(editor);
+    dialog.exec();
+}
+
+int StatisticsDialog::nonBlankCount(const QString &text)
+{
+    int count = 0;
+    for (const QChar ch : text)
+        if (!ch.isSpace())
+            ++count;
+    return count;
+}

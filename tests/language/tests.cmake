@@ -1,0 +1,5 @@
+tessarine_add_test(tst_analysisdialogs ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisdialogs.cpp)
+tessarine_add_test(tst_analysisrun ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisrun.cpp)
+tessarine_add_test(tst_analysisoutput ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisoutput.cpp)
+tessarine_add_test(tst_analysisscripts ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisscripts.cpp)
+tessarine_add_test(tst_statisticsdialog ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_statisticsdialog.cpp)
