@@ -1,2 +1,4 @@
 # Sources of language/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    language/mainwindow_language.cpp
+)

@@ -1,2 +1,4 @@
 # Sources of templates/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    templates/mainwindow_templates.cpp
+)

@@ -1,0 +1,17 @@
+#include "generation/autogeninputdialog4advertisement.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+AutoGenInputDialog4Advertisement::AutoGenInputDialog4Advertisement(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("广告生成"));
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                         | QDialogButtonBox::Reset,
+                                     this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buttonBox);
+}
