@@ -323,15 +323,24 @@ void MainWindow::updateDateTime()
     QStatusBar *bar = statusBar();
     if (bar->objectName().isEmpty()) {
         bar->setObjectName(QStringLiteral("EmptyStatusBar"));
-        dateLabel = new QLabel(this);
-        timeLabel = new QLabel(this);
-        bar->addPermanentWidget(dateLabel);
-        bar->addPermanentWidget(timeLabel);
+        // Labels the settings restore already put here stay; no second pair.
+        for (QPointer<QLabel> *label : {&dateLabel, &timeLabel}) {
+            if (*label && (*label)->parentWidget() == bar)
+                continue;
+            bar->addPermanentWidget(clockLabelFor(*label, bar));
+        }
     }
     if (dateLabel)
         dateLabel->setText(date);
     if (timeLabel)
         timeLabel->setText(time);
+}
+
+QLabel *MainWindow::clockLabelFor(QPointer<QLabel> &label, QStatusBar *bar)
+{
+    if (!label || label->parentWidget() != bar)
+        label = new QLabel(this);
+    return label;
 }
 
 bool MainWindow::event(QEvent *event)

@@ -40,6 +40,7 @@ class QMdiSubWindow;
 class QMenu;
 class QModelIndex;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
@@ -78,6 +79,8 @@ signals:
     void backgroundChange(const QString &background);
 
 protected:
+    // The clock label for the bar: the old one while it sits in that bar, else a new one.
+    QLabel *clockLabelFor(QPointer<QLabel> &label, QStatusBar *bar);
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -162,8 +162,7 @@ void MainWindow::readSettings()
             }
             return;
         }
-        if (!label || label->parentWidget() != bar)
-            label = new QLabel(this);
+        clockLabelFor(label, bar);
         bar->removeWidget(label);
         bar->addPermanentWidget(label);
         label->show();

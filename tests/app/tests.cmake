@@ -2,6 +2,7 @@ tessarine_add_test(tst_codes ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_codes.cpp)
 tessarine_add_test(tst_messagelog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_messagelog.cpp)
 tessarine_add_test(tst_outputdialog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_outputdialog.cpp)
 tessarine_add_test(tst_mainwindow ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_mainwindow.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
+tessarine_add_test(tst_mainwindowframe ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_mainwindowframe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
 tessarine_add_test(tst_startup ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp)
 
 # The real start-up run, closing its main window once shown; lives beside the
