@@ -343,11 +343,6 @@ QLabel *MainWindow::clockLabelFor(QPointer<QLabel> &label, QStatusBar *bar)
     return label;
 }
 
-bool MainWindow::event(QEvent *event)
-{
-    return QMainWindow::event(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug() << "void MainWindow::closeEvent(QCloseEvent*)";

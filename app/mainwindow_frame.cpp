@@ -332,7 +332,7 @@ void MainWindow::createToolBars()
     const char *const engines[] = {QT_TR_NOOP("百度"), QT_TR_NOOP("搜狗"), QT_TR_NOOP("360搜索"),
                                    QT_TR_NOOP("必应"), QT_TR_NOOP("谷歌"), QT_TR_NOOP("维基百科")};
     for (const char *engine : engines)
-        searchEngineComboBox->addItem(QIcon(QStringLiteral(":/Images/SearchEngine.png")), tr(engine));
+        searchEngineComboBox->addItem(QIcon(QStringLiteral(":/Images/Search.png")), tr(engine));
     searchLineEdit = new QLineEdit(searchToolBar);
     searchLineEdit->setClearButtonEnabled(true);
     searchLineEdit->setFixedWidth(100);

@@ -354,6 +354,11 @@ void MainWindow::setActiveSubWindow(QWidget *window)
     Q_UNUSED(window)
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    return QMainWindow::event(event);
+}
+
 void MainWindow::autoSaveCheck()
 {
     qDebug() << "void MainWindow::autoSaveCheck()";

@@ -125,6 +125,10 @@ private slots:
     void docksOnFirstStart();
     void dockTogglesHaveKeys();
     void layoutRestoredAtNextStart();
+    void sideDocksKeepTheirSides();
+    void windowGeometry_data();
+    void windowGeometry();
+    void symbolsOnlyTurnOn();
 
     void firstStartDefaults_data();
     void firstStartDefaults();
@@ -550,6 +554,53 @@ void TestMainWindowFrame::layoutRestoredAtNextStart()
     QVERIFY(!window->fileToolBar->isVisible());
     QVERIFY(!window->toolBarActs[0]->isChecked());
     QVERIFY(window->editToolBar->isVisible());
+}
+
+void TestMainWindowFrame::sideDocksKeepTheirSides()
+{
+    auto window = makeWindow({{QStringLiteral("DirDockArea"), 2}, {QStringLiteral("DictDockArea"), 1},
+                              {QStringLiteral("AccessoryDockArea"), 1}, {QStringLiteral("MainDockArea"), 3}});
+    QCOMPARE(window->dockWidgetArea(window->dirDock), Qt::LeftDockWidgetArea);
+    QCOMPARE(window->dockWidgetArea(window->dictDock), Qt::RightDockWidgetArea);
+    QCOMPARE(window->dockWidgetArea(window->accessoryDock), Qt::LeftDockWidgetArea);
+    // A number that names no single area leaves the bottom dock where it is.
+    QCOMPARE(window->dockWidgetArea(window->mainDock), Qt::BottomDockWidgetArea);
+}
+
+void TestMainWindowFrame::windowGeometry_data()
+{
+    QTest::addColumn<QSize>("storedSize");
+    QTest::addColumn<bool>("resized");
+    QTest::newRow("stored size") << QSize(900, 700) << true;
+    QTest::newRow("zero size") << QSize(0, 0) << false;
+    QTest::newRow("negative side") << QSize(-5, 400) << false;
+}
+
+void TestMainWindowFrame::windowGeometry()
+{
+    QFETCH(QSize, storedSize);
+    QFETCH(bool, resized);
+    auto window = makeWindow({{QStringLiteral("MainWindowPos"), QPoint(30, 40)},
+                              {QStringLiteral("MainWindowSize"), storedSize}});
+    QCOMPARE(window->pos(), QPoint(30, 40));
+    QCOMPARE(window->size() == storedSize, resized);
+    // A later restore (after the preferences) does not move a shown window.
+    window->show();
+    QSettings().setValue(QStringLiteral("MainWindowPos"), QPoint(300, 300));
+    window->readSettings();
+    QVERIFY(window->pos() != QPoint(300, 300));
+}
+
+void TestMainWindowFrame::symbolsOnlyTurnOn()
+{
+    auto window = makeWindow({{QStringLiteral("ShowSymbol"), 2}});
+    QVERIFY(!window->symbolActs[0]->isChecked());
+    QVERIFY(window->symbolActs[1]->isChecked());
+    QSettings().setValue(QStringLiteral("ShowSymbol"), 0);
+    window->symbolActs[0]->setChecked(true);
+    window->readSettings();
+    QVERIFY(window->symbolActs[0]->isChecked());
+    QVERIFY(window->symbolActs[1]->isChecked());
 }
 
 void TestMainWindowFrame::firstStartDefaults_data()
