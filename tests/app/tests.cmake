@@ -12,3 +12,6 @@ target_link_libraries(tessarine_startup_driver PRIVATE tessarine_core)
 add_dependencies(tst_startup tessarine_startup_driver tessarine)
 target_compile_definitions(tst_startup PRIVATE
     TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")
+add_dependencies(tst_mainwindow tessarine_startup_driver)
+target_compile_definitions(tst_mainwindow PRIVATE
+    TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")

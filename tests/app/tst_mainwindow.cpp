@@ -11,7 +11,9 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -69,6 +71,7 @@ private slots:
 
     void deferredStartUpOpensOneEmptyDocument();
     void commandLineFilesOpenInOrder();
+    void commandLineOfTheRealProgram();
     void developerModeNotice();
 
     void close_data();
@@ -208,6 +211,45 @@ void TestMainWindow::commandLineFilesOpenInOrder()
     QVERIFY2(calls[0].contains(QStringLiteral("fileName = \"a.tsm\"")) && calls[0].endsWith(QStringLiteral("templateType = 1 create = false")), qPrintable(calls[0]));
     QVERIFY2(calls[0].contains(QStringLiteral("index = -1 autoClose = false")), qPrintable(calls[0]));
     QVERIFY2(calls[1].contains(QStringLiteral("fileName = \"b.db\"")) && calls[1].contains(QStringLiteral("templateType = 128")), qPrintable(calls[1]));
+    QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"c.txt\""));
+    QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"A.TSM\""));
+}
+
+void TestMainWindow::commandLineOfTheRealProgram()
+{
+    // The real start-up, given files, closing its window after the deferred start-up ran.
+    QTemporaryDir home;
+    const QString folder = home.path() + QStringLiteral("/.local/share/Orvane/") + programName;
+    {
+        QSettings settings(home.path() + QStringLiteral("/.config/Orvane/") + programName + QStringLiteral(".conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("LogOutputTo"), 1);
+        settings.setValue(QStringLiteral("LogLevel"), 0);
+    }
+    QProcessEnvironment env = TestSupport::childEnvironment(home.path());
+    env.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), QStringLiteral("2500"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TESSARINE_STARTUP_DRIVER),
+                  {QStringLiteral("a.tsm"), QStringLiteral("b.db"), QStringLiteral("c.txt"), QStringLiteral("A.TSM")});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+
+    const QStringList logs = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile file(folder + QLatin1Char('/') + logs.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList calls;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString message = line.mid(36);
+        if (message.startsWith(QLatin1String("void MainWindow::newFile()"))
+            || message.startsWith(QLatin1String("void MainWindow::openTemplate("))
+            || message.startsWith(QLatin1String("void MainWindow::open(const QString&)")))
+            calls << message;
+    }
+    QCOMPARE(calls.size(), 4);
+    QVERIFY2(calls[0].contains(QStringLiteral("\"a.tsm\"")) && calls[0].contains(QStringLiteral("templateType = 1 ")), qPrintable(calls[0]));
+    QVERIFY2(calls[1].contains(QStringLiteral("\"b.db\"")) && calls[1].contains(QStringLiteral("templateType = 128 ")), qPrintable(calls[1]));
     QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"c.txt\""));
     QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"A.TSM\""));
 }
