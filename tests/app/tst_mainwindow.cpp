@@ -14,7 +14,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +93,9 @@ private slots:
     void shortcuts();
     void exclusiveGroups();
     void memoryDiagnosticCancel();
+    void diagnosticsFailInDefinedWays_data();
+    void diagnosticsFailInDefinedWays();
+    void exceptionDiagnosticThrowsTwice();
 };
 
 void TestMainWindow::cleanup()
@@ -522,6 +530,61 @@ void TestMainWindow::memoryDiagnosticCancel()
     window->memoryLeakAct->trigger();
     QCOMPARE(text, QStringLiteral("此项测试有可能耗时很久，且导致系统极慢，甚至崩溃，请保存好所有文档，然后继续, 您确定继续吗?"));
     QVERIFY(LogCapture::contains(QStringLiteral("User canceled!")));
+}
+
+void TestMainWindow::diagnosticsFailInDefinedWays_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("段错误") << "segmentationFault" << SIGSEGV;
+    QTest::newRow("栈溢出") << "stackOverflow" << SIGSEGV;
+    QTest::newRow("abort异常终止") << "abortFunc" << SIGABRT;
+    QTest::newRow("assert断言为否") << "assertFalse" << SIGABRT;
+    QTest::newRow("删除野指针") << "deleteUninitializedPointer" << SIGSEGV;
+    QTest::newRow("除以零") << "divisionByZero" << 0;
+    QTest::newRow("缓冲区溢出") << "bufferOverflow" << 0;
+    QTest::newRow("释放野指针") << "freeUninitializedPointer" << 0;
+}
+
+void TestMainWindow::diagnosticsFailInDefinedWays()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, signal);
+    g_superUser = true;
+    auto window = makeWindow();
+    const pid_t child = fork();
+    if (child == 0) {
+        // The test library's own crash handlers would turn every crash into an abort.
+        std::signal(SIGSEGV, SIG_DFL);
+        std::signal(SIGABRT, SIG_DFL);
+        const struct rlimit noCore = {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData(), Qt::DirectConnection);
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    if (signal == 0) {
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    } else {
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), signal);
+    }
+}
+
+void TestMainWindow::exceptionDiagnosticThrowsTwice()
+{
+    g_superUser = true;
+    auto window = makeWindow();
+    LogCapture log;
+    QVERIFY_EXCEPTION_THROWN(window->throwException(), std::exception);
+    QVERIFY(LogCapture::contains(QStringLiteral("Exception catched")));
+    QVERIFY(LogCapture::contains(QStringLiteral("Next throw 2 without catch!")));
+    window->divisionByZero();
+    QVERIFY(LogCapture::contains(QStringLiteral("b = 0")));
 }
 
 TESSARINE_TEST_MAIN(TestMainWindow)
