@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class MainWindow;
+class QAction;
 class OutputDialogEx;
 class QFileSystemWatcher;
 class QSplashScreen;
@@ -49,5 +50,33 @@ extern bool g_highlightCurrentLine;
 extern bool g_highlightCurrentParagraph;
 extern quint32 g_embellishType;
 extern int g_zoomFactor;
+
+// The shared actions other classes put into their context menus; null until
+// the main window's catalogue sets them.
+extern QAction *gp_synonymMarkAct;
+extern QAction *gp_expandMarkAct;
+extern QAction *gp_antonymMarkAct;
+extern QAction *gp_synonymListAct;
+extern QAction *gp_antonymListAct;
+extern QAction *gp_synonymEmbellishAct;
+extern QAction *gp_atomTemplateEmbellishAct;
+extern QAction *gp_autoSpellingCorrectionAct;
+extern QAction *gp_adjectiveWordMarkAct;
+extern QAction *gp_sensitiveWordMarkAct;
+extern QAction *gp_toPlainTextAct;
+extern QAction *gp_openDatabaseTemplateUnderCursorAct;
+extern QAction *gp_openAtomTemplateUnderCursorAct;
+extern QAction *gp_textToTemplateAct;
+extern QAction *gp_newTemplateParagraphFromSelectionAct;
+extern QAction *gp_newTemplateChildParagraphFromSelectionAct;
+extern QAction *gp_newTemplateContentFromSelectionAct;
+extern QAction *gp_searchAtomTemplateTOCAct;
+extern QAction *gp_addTemplateMarkerAct;
+extern QAction *gp_pasteFromClipboardHistoryAct;
+extern QAction *gp_spellingMarkAct;
+extern QAction *gp_whiteListSpellingCheckAct;
+extern QAction *gp_blackListSpellingCheckAct;
+extern QAction *gp_blackWhiteListSpellingCheckAct;
+extern QAction *gp_userDefinedWordSpellingCheckAct;
 
 #endif

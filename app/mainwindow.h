@@ -1,7 +1,54 @@
 #ifndef TESSARINE_MAINWINDOW_H
 #define TESSARINE_MAINWINDOW_H
 
+#include "app/codes.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+
+class AutoGenInputDialog;
+class AutoGenInputDialog4Advertisement;
+class AutoGenInputDialog4AdvertisementSoft;
+class DirTreeView;
+class Embellish;
+class FindReplaceDialogEx;
+class MdiArea;
+class MdiChild;
+class OutputDialogEx;
+class PluginManager;
+class PoemConfigDialog;
+class SearchDialog;
+class TemplateDialog;
+class TSFileSystemModel;
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QDockWidget;
+class QFontComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMdiSubWindow;
+class QMenu;
+class QModelIndex;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+// The stack-overflow diagnostic's helper.
+void nonTerminatingRecursion();
 
 // The hub of the program: owns every subsystem's widgets and slots.
 class MainWindow : public QMainWindow
@@ -9,8 +56,665 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow();
     ~MainWindow() override;
+
+    // Every action the catalogue made, in creation order (families included).
+    const QList<QAction *> &catalogueActions() const { return catalogue; }
+    // Opens the files named on a command line (first entry: the program).
+    void openCommandLineFiles(const QStringList &arguments);
+
+    // --- Construction, start-up and close (app/mainwindow.cpp) ---
+public slots:
+    void hideSplashScreen();
+    void initTimeConsumingStaff();
+    void showSuperUserAddition();
+    void updateDateTime();
+
+signals:
+    void templateChange(const QString &fileName, const QString &searchText, int index);
+    void fileChange(const QString &fileName);
+    void backgroundChange(const QString &background);
+
+protected:
+    // The clock label for the bar: the old one while it sits in that bar, else a new one.
+    QLabel *clockLabelFor(QPointer<QLabel> &label, QStatusBar *bar);
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // --- Actions and diagnostics (app/mainwindow_actions.cpp) ---
+public:
+    void createActions();
+public slots:
+    void divisionByZero();
+    void segmentationFault();
+    void stackOverflow();
+    void bufferOverflow();
+    void memoryLeak();
+    void abortFunc();
+    void assertFalse();
+    void throwException();
+    void freeUninitializedPointer();
+    void deleteUninitializedPointer();
+
+    // --- Frame: menus, tool bars, status bars, themes, docks (app/mainwindow_frame.cpp) ---
+public:
+    void createMenus();
+    void createToolBars();
+    void createEditorStatusBar();
+    void createDockWindows();
+public slots:
+    void setCustomStyleSheet(int id);
+    void updateMenusStatusBar(QMdiSubWindow *window);
+    void showStatusBar();
+    void changeToolBarStyle(int style);
+    void toggleToolBars();
+    void toggleAllToolbarActs(int state);
+    void setToolBarsIconSize();
+
+    // --- Window menu and bottom tabs (app/mainwindow_tabs.cpp) ---
+public:
+    void activateTab(const QString &name) const;
+public slots:
+    void updateWindowMenu();
+    void closeMultiSubWindows();
+    void closeMultiTabs();
+    void closeTab(int index);
+    void showTabWidgetCustomContextMenu(const QPoint &pos);
+    void logOutputChanged();
+
+    // --- Settings (app/mainwindow_settings.cpp) ---
+public:
+    void initSettings();
+    void readSettings();
+    void writeSettings();
+
+    // --- Templates (templates/mainwindow_templates.cpp) ---
+public:
+    bool warnSaveTemplate();
+    void preloadTemplates();
+    void createTemplateMenu();
+    void createUserDefinedTemplateActions(int kind);
+    // Takes a template page off templateDialogList and deletes it.
+    void deleteTemplatePage(QWidget *page);
+public slots:
+    void openTemplate(const QString &fileName = QString(), const QString &searchText = QString(),
+                      int index = -1, bool autoClose = false, unsigned int templateType = 1,
+                      bool create = false);
+    void openDatabaseTemplate();
+    void newTemplate(const QString &fileName = QString());
+    void utilitiesTemplate();
+    void openAtomTemplateTOC();
+    void saveTemplate(bool modifiedOnly = false, bool quiet = false);
+    void saveTemplateAs();
+    void setCurrentTemplateReadOnly();
+    void openRecentTemplates();
+    void newTemplateParagraph(const QString &title = QString());
+    void newTemplateChildParagraph();
+    void editTemplateParagraph();
+    void editTemplateTitle(int index = 0);
+    void removeTemplateParagraph();
+    void copyTemplateParagraph();
+    void pasteTemplateParagraph();
+    void newTemplateContent(const QString &content = QString(), const QString &tip = QString(),
+                            bool ask = true);
+    void copyTemplateContent();
+    void pasteClipboardToTemplateContent();
+    void editTemplateContent(const QString &oldContent = QString(), const QString &newContent = QString());
+    void removeTemplateContent();
+    void sortTemplateContent();
+    void removeDuplicateTemplateContent(TemplateDialog *page = nullptr, bool verbose = true);
+    void openDatabaseTemplateUnderCursor();
+    void openAtomTemplateUnderCursor();
+    void textToTemplate();
+    void newTemplateParagraphFromSelection();
+    void newTemplateChildParagraphFromSelection();
+    void newTemplateContentFromSelection();
+    void searchAtomTemplateTOC();
+    void addTemplateMarker();
+    void aboutToHideTemplateMenu();
+    void aboutToShowTemplateMenu();
+    void listWidgetItemActivated(QListWidgetItem *item);
+
+    // --- Documents (editor/mainwindow_documents.cpp) ---
+public:
+    MdiChild *activeMdiChild() const;
+    void createSearchDialog();
+    void updateRecentFilesActions();
+    void updateCharactersCountOnStatusBar();
+    void updateEncodingLabelOnStatusBar(const QString &encoding);
+    void updateLineLabelOnStatusBar();
+public slots:
+    void newFile();
+    void open();
+    void open(const QString &fileName);
+    void open(const QModelIndex &index);
+    void openContainingDirectoryUsingSystemApp();
+    void openContainingDirectoryUsingSystemApp4TabWidget();
+    void openContainingDirectoryUsingDirectoryDock();
+    void openRecentFiles();
+    void emptyRecentFilesList();
+    ErrorCode save(bool byUser = true);
+    void saveAs();
+    void saveAll();
+    void printPreview();
+    void print();
+    void filePrintDoc();
+    void filePrintDocx();
+    void filePrintPdf();
+    void filePrintOdt();
+    void fileProperty(const QString &fileName = QString());
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void pasteAsPlainText();
+    void pasteFromClipboardHistory();
+    void deleteSelectedText();
+    void selectAll();
+    void setTextEditReadOnly();
+    void readOnlyButtonClicked();
+    void autoFormat();
+    void find();
+    void replace();
+    void findReplace(const QString &findText, const QString &replaceText,
+                     const QTextDocument::FindFlag caseFlag, const QTextDocument::FindFlag wholeFlag,
+                     const bool backward, const bool regularExpression, const bool replacing,
+                     const bool all);
+    void gotoCharacter();
+    void gotoLine();
+    void lineWrap();
+    void highlightCurrentLine();
+    void highlightCurrentParagraph();
+    void fullScreen();
+    void setEncoding();
+    void updateEncodingActions();
+    void toggleSymbol();
+    void zoom();
+    void toPlainText();
+    void clipboardDataChanged();
+    void search();
+    void webSearch();
+    void searchReturnPressed();
+    void textBold();
+    void textItalic();
+    void textUnderline();
+    void textAlign(QAction *action);
+    void textColor();
+    void textFamily(const QString &family);
+    void textSize(const QString &size);
+    void toggleInsertOverwriteMode();
+    void showCustomContextMenu(const QPoint &pos);
+    void setActiveSubWindow(QWidget *window);
+    void autoSaveCheck();
+    void fileChanged(const QString &path);
+
+    // --- Generation (generation/mainwindow_generation.cpp) ---
+public slots:
+    void autoGenGeneric(int code);
+    void autoGenNameGeneric(int code);
+    void autoGenToolBarOrientationChanged(Qt::Orientation orientation);
+    void autoGenStart();
+    void resetAutoGenInputs();
+    void resetAutoGenInputDialog4AdvertisementInputs();
+    void resetAutoGenInputDialog4AdvertisementSoftInputs();
+    void userDefinedTemplate(const QString &templateFileName);
+    void skeleton();
+    void chapter();
+    void accost();
+    void conversation();
+    void loving();
+    void figure();
+    void story();
+    void war();
+    void loveLetter();
+    void poem();
+    void characterDesignDummy();
+    void storyDesignDummy();
+    void advertisement();
+    void news();
+    void worldNews();
+    void domesticNews();
+    void cultureNews();
+    void entertainmentNews();
+    void sportsNews();
+    void technologyNews();
+    void houseNews();
+    void carNews();
+    void politics();
+    void partyAffairs();
+    void diplomacy();
+    void industry();
+    void economy();
+    void agriculture();
+    void culture();
+    void education();
+    void publicWelfare();
+    void ethnicGroups();
+    void religions();
+    void disasterPrevention();
+    void environmentalProtection();
+    void diary();
+    void prose();
+    void letter();
+    void autoGen();
+    void autoGenFromCurrentItem();
+    void autoGenAll();
+
+    // --- Language tools (language/mainwindow_language.cpp) ---
+public slots:
+    void synonymMark();
+    void expandMark();
+    void antonymMark();
+    void newWordList();
+    void synonymEmbellish();
+    void atomTemplateEmbellish();
+    void autoSpellingCorrection();
+    void adjectiveWordMark();
+    void sensitiveWordMark();
+    void spellingMark();
+    void whiteListSpellingCheck();
+    void blackListSpellingCheck();
+    void blackWhiteListSpellingCheck();
+    void userDefinedWordSpellingCheck();
+    void statistics();
+    void wordCloud();
+    void dictSearch();
+    void dictReturnPressed();
+    void dictTextChanged(const QString &text);
+    void dictWordSelected(QListWidgetItem *item);
+    void dictionaryChanged(int index);
+
+    // --- Preferences and shortcuts (preferences/mainwindow_preferences.cpp) ---
+public:
+    void setActionsShortcuts();
+public slots:
+    void preferences();
+    void preferencesEx();
+    void reloadPreferences();
+
+    // --- Online services and information (online/mainwindow_online.cpp) ---
+public:
+    void checkUpdateSettings();
+    void createBrowserStatusBar();
+public slots:
+    void about();
+    void bugReport();
+    void checkUpdate();
+    void credits();
+    void help();
+    void login();
+    void showAccountInformation();
+    void prevUrl();
+    void nextUrl();
+    void stopUrl();
+    void reloadUrl();
+    void homePageUrl();
+    void newBookmarkUrl();
+    void bookmarkList();
+    void recommendTo();
+    void showBuildSystemInformation();
+    void showPluginsManagerDialog();
+    void showReleaseNotes();
+    void systemInformation();
+    void userFeedback();
+
+public:
+    // --- Members, in construction order ---
+    QSettings settings;
+    PluginManager *pluginManager = nullptr;
+    unsigned int autoSaveFileInterval = 5;
+    unsigned int autoSaveTemplateInterval = 3;
+    QTimer *autoSaveTimer = nullptr;
+    QTimer *dateTimeTimer = nullptr;
+
+    QDockWidget *accessoryDock = nullptr;
+    QDockWidget *dictDock = nullptr;
+    QDockWidget *dirDock = nullptr;
+    QDockWidget *mainDock = nullptr;
+    QTabWidget *mainTabWidget = nullptr;
+    QListWidget *accessoryListWidget = nullptr;
+    QListWidget *dictListWidget = nullptr;
+    QTextEdit *dictTextEdit = nullptr;
+    DirTreeView *dirTreeView = nullptr;
+    TSFileSystemModel *fileSystemModel = nullptr;
+    OutputDialogEx *commandOutputDialog = nullptr;
+    SearchDialog *searchDialog = nullptr;
+
+    AutoGenInputDialog *autoGenInputDialog = nullptr;
+    AutoGenInputDialog4Advertisement *autoGenInputDialog4Advertisement = nullptr;
+    AutoGenInputDialog4AdvertisementSoft *autoGenInputDialog4AdvertisementSoft = nullptr;
+    PoemConfigDialog *poemConfigDialog = nullptr;
+
+    FindReplaceDialogEx *findReplaceDialog = nullptr;
+    MdiArea *mdiArea = nullptr;
+
+    QList<TemplateDialog *> templateDialogList;
+    bool highlightAutoGenContent = false;
+    QString highlightAutoGenContentColor;
+
+    // Menus
+    QMenu *fileMenu = nullptr;
+    QMenu *recentFilesMenu = nullptr;
+    QMenu *skeletonMenu = nullptr;
+    QMenu *userDefinedSkeletonMenu = nullptr;
+    QMenu *chapterMenu = nullptr;
+    QMenu *userDefinedChapterMenu = nullptr;
+    QMenu *autoGenMenu = nullptr;
+    QMenu *userDefinedAutoGenMenu = nullptr;
+    QMenu *templateMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *formatMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *toolBarsMenu = nullptr;
+    QMenu *toolBarIconSizeMenu = nullptr;
+    QMenu *windowMenu = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QMenu *crashTestMenu = nullptr;
+    QMenu *turingMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QMenu *accountMenu = nullptr;
+    unsigned int hiddenMenu = 0;
+
+    // Tool bars and their widgets
+    QToolBar *fileToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolBar *printToolBar = nullptr;
+    QToolBar *styleToolBar = nullptr;
+    QToolBar *fontToolBar = nullptr;
+    QToolBar *dictToolBar = nullptr;
+    QToolBar *searchToolBar = nullptr;
+    QToolBar *autoGenToolBar = nullptr;
+    QToolBar *autoGenInnerToolBar1 = nullptr;
+    QToolBar *autoGenInnerToolBar2 = nullptr;
+    QGridLayout *autoGenGridLayout = nullptr;
+    QFontComboBox *fontComboBox = nullptr;
+    QComboBox *comboSize = nullptr;
+    QComboBox *dictComboBox = nullptr;
+    QLineEdit *dictLineEdit = nullptr;
+    QComboBox *searchEngineComboBox = nullptr;
+    QLineEdit *searchLineEdit = nullptr;
+    QPushButton *searchPushButton = nullptr;
+
+    // Status-bar widgets; they go with the bar that holds them.
+    QPointer<QToolButton> readOnlyToolButton;
+    QPointer<QLabel> encodingLabel;
+    QPointer<QLabel> charactersCountLabel;
+    QPointer<QLabel> lineLabel;
+    QPointer<QPushButton> insertOverwritePushButton;
+    QPointer<QLabel> dateLabel;
+    QPointer<QLabel> timeLabel;
+
+    int currentStyleId = 0;
+    Embellish *mainThreadEmbellish = nullptr;
+
+    // --- Actions: families ---
+    static const int RecentFilesMax = 10;
+    QAction *toolBarIconSizeActs[3] = {};
+    QAction *recentFileActs[RecentFilesMax] = {};
+    QAction *recentTemplateActs[RecentFilesMax] = {};
+    QAction *encodingActs[5] = {};
+    QAction *symbolActs[2] = {};
+    QAction *zoomActs[7] = {};
+    QAction *toolBarActs[8] = {};
+
+    // --- Actions: documents and files ---
+    QAction *newAct = nullptr;
+    QAction *openAct = nullptr;
+    QAction *openContainingDirectoryUsingSystemAppAct = nullptr;
+    QAction *openContainingDirectoryUsingSystemApp4TabWidgetAct = nullptr;
+    QAction *openContainingDirectoryUsingDirectoryDockAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *saveAsAct = nullptr;
+    QAction *saveAllAct = nullptr;
+    QAction *printPreviewAct = nullptr;
+    QAction *printAct = nullptr;
+    QAction *exportDocAct = nullptr;
+    QAction *exportDocxAct = nullptr;
+    QAction *exportPdfAct = nullptr;
+    QAction *exportOdtAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *filePropertyAct = nullptr;
+    QAction *emptyRecentFilesAct = nullptr;
+    // editing
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QAction *cutAct = nullptr;
+    QAction *copyAct = nullptr;
+    QAction *pasteAct = nullptr;
+    QAction *pasteAsPlainTextAct = nullptr;
+    QAction *deleteAct = nullptr;
+    QAction *selectAllAct = nullptr;
+    QAction *readOnlyAct = nullptr;
+    QAction *autoFormatAct = nullptr;
+    QAction *preferencesAct = nullptr;
+    QAction *preferencesExAct = nullptr;
+    QAction *findAct = nullptr;
+    QAction *findNextAct = nullptr;
+    QAction *findPreviousAct = nullptr;
+    QAction *replaceAct = nullptr;
+    QAction *gotoCharacterAct = nullptr;
+    QAction *gotoLineAct = nullptr;
+    // display
+    QAction *lineWrapAct = nullptr;
+    QAction *showStatusBarAct = nullptr;
+    QAction *highlightCurrentLineAct = nullptr;
+    QAction *highlightCurrentParagraphAct = nullptr;
+    QAction *fullScreenAct = nullptr;
+    // document windows and bottom tabs
+    QAction *closeAct = nullptr;
+    QAction *closeAllAct = nullptr;
+    QAction *closeOthersAct = nullptr;
+    QAction *closeRightAct = nullptr;
+    QAction *closeTabAct = nullptr;
+    QAction *closeAllTabsAct = nullptr;
+    QAction *closeOtherTabsAct = nullptr;
+    QAction *closeRightTabsAct = nullptr;
+    QAction *tileAct = nullptr;
+    QAction *cascadeAct = nullptr;
+    QAction *nextAct = nullptr;
+    QAction *previousAct = nullptr;
+    QAction *windowMenuSeparatorAct = nullptr;
+    // tools and language
+    QAction *finishProofreadingAct = nullptr;
+    QAction *statisticsAct = nullptr;
+    QAction *logOutputAct = nullptr;
+    QAction *wordCloudAct = nullptr;
+    QAction *searchAct = nullptr;
+    QAction *wordEditAct = nullptr;
+    QAction *grammarEditAct = nullptr;
+    QAction *grammarCheckAct = nullptr;
+    // help and information
+    QAction *helpAct = nullptr;
+    QAction *systemInformationAct = nullptr;
+    QAction *bugReportAct = nullptr;
+    QAction *userFeedbackAct = nullptr;
+    QAction *recommendToAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *creditsAct = nullptr;
+    QAction *aboutQtAct = nullptr;
+    QAction *releaseNotesAct = nullptr;
+    QAction *checkUpdateAct = nullptr;
+    QAction *pluginsManagerAct = nullptr;
+    QAction *buildSystemInformationAct = nullptr;
+    QAction *superUserAdditionAct = nullptr;
+    // web page
+    QAction *prevUrlAct = nullptr;
+    QAction *nextUrlAct = nullptr;
+    QAction *stopUrlAct = nullptr;
+    QAction *reloadUrlAct = nullptr;
+    QAction *homePageUrlAct = nullptr;
+    QAction *newBookmarkUrlAct = nullptr;
+    QAction *bookmarkListAct = nullptr;
+    // diagnostics
+    QAction *divisionByZeroAct = nullptr;
+    QAction *segmentationFaultAct = nullptr;
+    QAction *stackOverflowAct = nullptr;
+    QAction *bufferOverflowAct = nullptr;
+    QAction *memoryLeakAct = nullptr;
+    QAction *abortAct = nullptr;
+    QAction *assertFalseAct = nullptr;
+    QAction *throwExceptionAct = nullptr;
+    QAction *freeUninitializedPointerAct = nullptr;
+    QAction *deleteUninitializedPointerAct = nullptr;
+    // colour themes, in creation order
+    QAction *styleGrayAct = nullptr;
+    QAction *styleDarkAct = nullptr;
+    QAction *styleRedAct = nullptr;
+    QAction *styleGreenAct = nullptr;
+    QAction *styleBlueAct = nullptr;
+    QAction *stylePurpleAct = nullptr;
+    QAction *stylePinkAct = nullptr;
+    QAction *styleSilverAct = nullptr;
+    QAction *styleYellowAct = nullptr;
+    // text format (made by createMenus)
+    QAction *textBoldAct = nullptr;
+    QAction *textItalicAct = nullptr;
+    QAction *textUnderlineAct = nullptr;
+    QAction *textLeftAct = nullptr;
+    QAction *textCenterAct = nullptr;
+    QAction *textRightAct = nullptr;
+    QAction *textJustifyAct = nullptr;
+    QAction *textColorAct = nullptr;
+    QAction *textPlainAct = nullptr;
+
+    // --- Actions: novel and chapter generators ---
+    QAction *skeletonAct = nullptr;
+    QAction *chapterAct = nullptr;
+    QAction *accostAct = nullptr;
+    QAction *conversationAct = nullptr;
+    QAction *lovingAct = nullptr;
+    QAction *figureAct = nullptr;
+    QAction *storyAct = nullptr;
+    QAction *warAct = nullptr;
+    QAction *loveLetterAct = nullptr;
+    QAction *poemAct = nullptr;
+    QAction *characterDesignAct = nullptr;
+    QAction *storyDesignAct = nullptr;
+    // paragraph and genre generators
+    QAction *beautyAct = nullptr;
+    QAction *captionAct = nullptr;
+    QAction *boyAct = nullptr;
+    QAction *occupationAct = nullptr;
+    QAction *costumeAct = nullptr;
+    QAction *hobbyAct = nullptr;
+    QAction *meritAct = nullptr;
+    QAction *propsAct = nullptr;
+    QAction *weaponAct = nullptr;
+    QAction *petAct = nullptr;
+    QAction *experienceAct = nullptr;
+    QAction *secretAct = nullptr;
+    QAction *personalityAct = nullptr;
+    QAction *loverAct = nullptr;
+    QAction *sickAct = nullptr;
+    QAction *thoughtAct = nullptr;
+    QAction *desireAct = nullptr;
+    QAction *misunderstandingAct = nullptr;
+    QAction *opponentAct = nullptr;
+    QAction *supportingRoleAct = nullptr;
+    QAction *habitAct = nullptr;
+    QAction *deathAct = nullptr;
+    QAction *languageAct = nullptr;
+    QAction *kungFuAct = nullptr;
+    QAction *urbanRomanceAct = nullptr;
+    QAction *adventureAct = nullptr;
+    QAction *revengeAct = nullptr;
+    QAction *inLoveAct = nullptr;
+    QAction *romanceAct = nullptr;
+    QAction *inspirationalAct = nullptr;
+    QAction *businessWarAct = nullptr;
+    QAction *workplaceAct = nullptr;
+    QAction *suspenseAct = nullptr;
+    QAction *campusLoveAct = nullptr;
+    QAction *scienceFictionAct = nullptr;
+    QAction *palaceIntrigueAct = nullptr;
+    QAction *fairyTaleAct = nullptr;
+    QAction *relationshipAct = nullptr;
+    QAction *buildingAct = nullptr;
+    QAction *userDefinedAutoGenAct = nullptr;
+    QAction *fightAct = nullptr;
+    QAction *sceneAct = nullptr;
+    QAction *linesAct = nullptr;
+    QAction *coincidenceAct = nullptr;
+    QAction *emotionAct = nullptr;
+    // name generators
+    QAction *manNameAct = nullptr;
+    QAction *womanNameAct = nullptr;
+    QAction *titleNameAct = nullptr;
+    QAction *placeNameAct = nullptr;
+    QAction *organizationNameAct = nullptr;
+    QAction *mediaNameAct = nullptr;
+    QAction *planetNameAct = nullptr;
+    // advertisements
+    QAction *advertisementAct = nullptr;
+    QAction *advertorialAct = nullptr;
+    QAction *clothingAdAct = nullptr;
+    QAction *healthAdAct = nullptr;
+    QAction *beautyAdAct = nullptr;
+    QAction *travelAdAct = nullptr;
+    QAction *restaurantAdAct = nullptr;
+    QAction *foodAdAct = nullptr;
+    // news and other genres
+    QAction *newsAct = nullptr;
+    QAction *worldNewsAct = nullptr;
+    QAction *domesticNewsAct = nullptr;
+    QAction *cultureNewsAct = nullptr;
+    QAction *entertainmentNewsAct = nullptr;
+    QAction *sportsNewsAct = nullptr;
+    QAction *technologyNewsAct = nullptr;
+    QAction *houseNewsAct = nullptr;
+    QAction *carNewsAct = nullptr;
+    QAction *politicsAct = nullptr;
+    QAction *partyAffairsAct = nullptr;
+    QAction *diplomacyAct = nullptr;
+    QAction *industryAct = nullptr;
+    QAction *economyAct = nullptr;
+    QAction *agricultureAct = nullptr;
+    QAction *cultureAct = nullptr;
+    QAction *educationAct = nullptr;
+    QAction *publicWelfareAct = nullptr;
+    QAction *ethnicGroupsAct = nullptr;
+    QAction *religionsAct = nullptr;
+    QAction *disasterPreventionAct = nullptr;
+    QAction *environmentalProtectionAct = nullptr;
+    QAction *diaryAct = nullptr;
+    QAction *proseAct = nullptr;
+    QAction *letterAct = nullptr;
+    // generation from an open template page
+    QAction *autoGenAct = nullptr;
+    QAction *autoGenFromCurrentItemAct = nullptr;
+    QAction *autoGenAllAct = nullptr;
+    // template files
+    QAction *openTemplateAct = nullptr;
+    QAction *openDatabaseTemplateAct = nullptr;
+    QAction *newTemplateAct = nullptr;
+    QAction *utilitiesTemplateAct = nullptr;
+    QAction *openAtomTemplateTOCAct = nullptr;
+    QAction *saveTemplateAct = nullptr;
+    QAction *saveTemplateAsAct = nullptr;
+    QAction *templateReadOnlyAct = nullptr;
+    // template page editing
+    QAction *newTemplateParagraphAct = nullptr;
+    QAction *newTemplateChildParagraphAct = nullptr;
+    QAction *editTemplateParagraphAct = nullptr;
+    QAction *editTemplateTitleAct = nullptr;
+    QAction *removeTemplateParagraphAct = nullptr;
+    QAction *copyTemplateParagraphAct = nullptr;
+    QAction *pasteTemplateParagraphAct = nullptr;
+    QAction *newTemplateContentAct = nullptr;
+    QAction *copyTemplateContentAct = nullptr;
+    QAction *pasteTemplateContentAct = nullptr;
+    QAction *editTemplateContentAct = nullptr;
+    QAction *removeTemplateContentAct = nullptr;
+    QAction *sortTemplateContentByPinyinAct = nullptr;
+    QAction *sortTemplateContentByLengthAct = nullptr;
+    QAction *removeDuplicateTemplateContentAct = nullptr;
+
+private:
+    QList<QAction *> catalogue;
+    QStringList changedTemplateQueue;
+    QStringList changedFileQueue;
 };
 
 #endif

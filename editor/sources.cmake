@@ -1,6 +1,12 @@
 # Sources of editor/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    editor/dirtreeview.cpp editor/dirtreeview.h
+    editor/findreplacedialogex.cpp editor/findreplacedialogex.h
+    editor/mainwindow_documents.cpp
+    editor/mdiarea.cpp editor/mdiarea.h
     editor/mdichild.cpp editor/mdichild.h
     editor/safesave.cpp editor/safesave.h
+    editor/searchdialog.cpp editor/searchdialog.h
     editor/textencoding.cpp editor/textencoding.h
+    editor/tsfilesystemmodel.cpp editor/tsfilesystemmodel.h
 )

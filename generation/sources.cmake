@@ -7,6 +7,7 @@ list(APPEND TESSARINE_SOURCES
     generation/autogennamedialog.cpp generation/autogennamedialog.h
     generation/inputfields.cpp generation/inputfields.h
     generation/inputhistory.cpp generation/inputhistory.h
+    generation/mainwindow_generation.cpp
     generation/namebuilder.cpp generation/namebuilder.h
     generation/placeholders.cpp generation/placeholders.h
     generation/poemconfigdialog.cpp generation/poemconfigdialog.h

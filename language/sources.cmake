@@ -4,6 +4,7 @@ list(APPEND TESSARINE_SOURCES
     language/analysisrun.cpp language/analysisrun.h
     language/charevaluatedialog.cpp language/charevaluatedialog.h
     language/frequencychart.cpp language/frequencychart.h
+    language/mainwindow_language.cpp
     language/partofspeech.cpp language/partofspeech.h
     language/statisticsdialog.cpp language/statisticsdialog.h
     language/wordclouddialog.cpp language/wordclouddialog.h

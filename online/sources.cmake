@@ -1,2 +1,5 @@
 # Sources of online/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    online/mainwindow_online.cpp
+    online/pluginmanager.cpp online/pluginmanager.h
+)

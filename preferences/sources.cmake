@@ -1,2 +1,4 @@
 # Sources of preferences/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    preferences/mainwindow_preferences.cpp
+)

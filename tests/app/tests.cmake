@@ -1,6 +1,8 @@
 tessarine_add_test(tst_codes ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_codes.cpp)
 tessarine_add_test(tst_messagelog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_messagelog.cpp)
 tessarine_add_test(tst_outputdialog ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_outputdialog.cpp)
+tessarine_add_test(tst_mainwindow ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_mainwindow.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
+tessarine_add_test(tst_mainwindowframe ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_mainwindowframe.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
 tessarine_add_test(tst_startup ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp)
 tessarine_add_test(tst_resources ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_resources.cpp)
 
@@ -10,4 +12,7 @@ add_executable(tessarine_startup_driver ${CMAKE_CURRENT_SOURCE_DIR}/app/startupd
 target_link_libraries(tessarine_startup_driver PRIVATE tessarine_core)
 add_dependencies(tst_startup tessarine_startup_driver tessarine)
 target_compile_definitions(tst_startup PRIVATE
+    TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")
+add_dependencies(tst_mainwindow tessarine_startup_driver)
+target_compile_definitions(tst_mainwindow PRIVATE
     TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")

@@ -1,0 +1,590 @@
+#include "app/actiontables.h"
+
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "editor/mdiarea.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileSelector>
+#include <QIcon>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QtDebug>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace ActionTables {
+
+const QVector<Single> &singles()
+{
+    static const QVector<Single> rows = {
+        {nullptr, &gp_synonymMarkAct, QT_TR_NOOP("近义词标记"), nullptr, nullptr, SLOT(synonymMark()), 0, Window},
+        {nullptr, &gp_expandMarkAct, QT_TR_NOOP("扩写标记"), nullptr, nullptr, SLOT(expandMark()), 0, Window},
+        {nullptr, &gp_antonymMarkAct, QT_TR_NOOP("反义词标记"), nullptr, nullptr, SLOT(antonymMark()), 0, Window},
+        {nullptr, &gp_synonymListAct, QT_TR_NOOP("近义词列表"), nullptr, nullptr, SLOT(newWordList()), 0, Window},
+        {nullptr, &gp_antonymListAct, QT_TR_NOOP("反义词列表"), nullptr, nullptr, SLOT(newWordList()), 0, Window},
+        {nullptr, &gp_synonymEmbellishAct, QT_TR_NOOP("近义词润色"), nullptr, nullptr, SLOT(synonymEmbellish()), 0, Window},
+        {nullptr, &gp_atomTemplateEmbellishAct, QT_TR_NOOP("原子模板润色"), nullptr, nullptr, SLOT(atomTemplateEmbellish()), AtomEmbellishOnly, Window},
+        {nullptr, &gp_autoSpellingCorrectionAct, QT_TR_NOOP("一键校对"), nullptr, nullptr, SLOT(autoSpellingCorrection()), 0, Window},
+        {nullptr, &gp_adjectiveWordMarkAct, QT_TR_NOOP("形容词与成语标记"), nullptr, nullptr, SLOT(adjectiveWordMark()), 0, Window},
+        {nullptr, &gp_sensitiveWordMarkAct, QT_TR_NOOP("敏感词标记"), nullptr, nullptr, SLOT(sensitiveWordMark()), 0, Window},
+        {nullptr, &gp_toPlainTextAct, QT_TR_NOOP("去除格式"), nullptr, nullptr, SLOT(toPlainText()), 0, Window},
+        {nullptr, &gp_openDatabaseTemplateUnderCursorAct, nullptr, QT_TR_NOOP("打开光标所在数据库模板"), nullptr, SLOT(openDatabaseTemplateUnderCursor()), 0, Window},
+        {nullptr, &gp_openAtomTemplateUnderCursorAct, nullptr, QT_TR_NOOP("打开光标所在模板"), nullptr, SLOT(openAtomTemplateUnderCursor()), 0, Window},
+        {nullptr, &gp_textToTemplateAct, QT_TR_NOOP("文本分拆为模板条目"), QT_TR_NOOP("将文本分拆为模板条目"), nullptr, SLOT(textToTemplate()), 0, Window},
+        {nullptr, &gp_newTemplateParagraphFromSelectionAct, QT_TR_NOOP("加入为大纲条目"), QT_TR_NOOP("将所选内容加入为大纲项目"), nullptr, SLOT(newTemplateParagraphFromSelection()), 0, Window},
+        {nullptr, &gp_newTemplateChildParagraphFromSelectionAct, QT_TR_NOOP("加入为大纲子条目"), QT_TR_NOOP("将所选内容加入为大纲子条目"), nullptr, SLOT(newTemplateChildParagraphFromSelection()), 0, Window},
+        {nullptr, &gp_newTemplateContentFromSelectionAct, QT_TR_NOOP("加入为内容条目"), QT_TR_NOOP("将所选内容加入为内容条目"), nullptr, SLOT(newTemplateContentFromSelection()), 0, Window},
+        {nullptr, &gp_searchAtomTemplateTOCAct, QT_TR_NOOP("在原子模板库中搜索"), QT_TR_NOOP("在原子模板库中搜索所选内容"), nullptr, SLOT(searchAtomTemplateTOC()), 0, Window},
+        {nullptr, &gp_addTemplateMarkerAct, QT_TR_NOOP("标识为模板"), QT_TR_NOOP("将所选内容标识为模板"), nullptr, SLOT(addTemplateMarker()), 0, Window},
+        {&MainWindow::newAct, nullptr, QT_TR_NOOP("新建"), QT_TR_NOOP("新建文档"), ":/Images/New.png", SLOT(newFile()), 0, Window},
+        {&MainWindow::openAct, nullptr, QT_TR_NOOP("打开"), QT_TR_NOOP("打开文档"), ":/Images/Open.png", SLOT(open()), 0, Window},
+        {&MainWindow::openContainingDirectoryUsingSystemAppAct, nullptr, QT_TR_NOOP("系统默认程序打开所在目录"), QT_TR_NOOP("系统默认程序打开所在目录"), nullptr, SLOT(openContainingDirectoryUsingSystemApp()), 0, Window},
+        {&MainWindow::templateReadOnlyAct, nullptr, QT_TR_NOOP("设为只读"), QT_TR_NOOP("当前模板设为只读."), nullptr, SLOT(setCurrentTemplateReadOnly()), Checkable, Window},
+        {&MainWindow::openContainingDirectoryUsingSystemApp4TabWidgetAct, nullptr, QT_TR_NOOP("系统默认程序打开所在目录"), QT_TR_NOOP("系统默认程序打开所在目录"), nullptr, SLOT(openContainingDirectoryUsingSystemApp4TabWidget()), 0, Window},
+        {&MainWindow::openContainingDirectoryUsingDirectoryDockAct, nullptr, QT_TR_NOOP("打开所在目录"), QT_TR_NOOP("打开所在目录"), nullptr, SLOT(openContainingDirectoryUsingDirectoryDock()), 0, Window},
+        {&MainWindow::saveAct, nullptr, QT_TR_NOOP("保存"), QT_TR_NOOP("保存文档"), ":/Images/Save.png", SLOT(save()), 0, Window},
+        {&MainWindow::saveAsAct, nullptr, QT_TR_NOOP("另存为"), QT_TR_NOOP("文档另存为"), nullptr, SLOT(saveAs()), 0, Window},
+        {&MainWindow::saveAllAct, nullptr, QT_TR_NOOP("保存所有文件"), QT_TR_NOOP("保存所有文件"), nullptr, SLOT(saveAll()), 0, Window},
+        {&MainWindow::skeletonAct, nullptr, QT_TR_NOOP("梗概"), QT_TR_NOOP("自动生成梗概"), nullptr, SLOT(skeleton()), 0, Window},
+        {&MainWindow::chapterAct, nullptr, QT_TR_NOOP("开头"), QT_TR_NOOP("自动生成开头"), nullptr, SLOT(chapter()), 0, Window},
+        {&MainWindow::accostAct, nullptr, QT_TR_NOOP("搭讪"), QT_TR_NOOP("自动生成搭讪"), nullptr, SLOT(accost()), 0, Window},
+        {&MainWindow::conversationAct, nullptr, QT_TR_NOOP("对话"), QT_TR_NOOP("自动生成对话"), nullptr, SLOT(conversation()), 0, Window},
+        {&MainWindow::lovingAct, nullptr, QT_TR_NOOP("相爱"), QT_TR_NOOP("自动生成相爱章节"), nullptr, SLOT(loving()), 0, Window},
+        {&MainWindow::figureAct, nullptr, QT_TR_NOOP("人物"), QT_TR_NOOP("自动生成人物"), nullptr, SLOT(figure()), 0, Window},
+        {&MainWindow::storyAct, nullptr, QT_TR_NOOP("故事"), QT_TR_NOOP("自动生成故事"), nullptr, SLOT(story()), 0, Window},
+        {&MainWindow::warAct, nullptr, QT_TR_NOOP("战争"), QT_TR_NOOP("自动生成战争"), nullptr, SLOT(war()), 0, Window},
+        {&MainWindow::loveLetterAct, nullptr, QT_TR_NOOP("情书"), QT_TR_NOOP("自动生成情书"), nullptr, SLOT(loveLetter()), 0, Window},
+        {&MainWindow::poemAct, nullptr, QT_TR_NOOP("诗歌"), QT_TR_NOOP("自动生成诗歌"), nullptr, SLOT(poem()), 0, Window},
+        {&MainWindow::characterDesignAct, nullptr, QT_TR_NOOP("人物设计"), QT_TR_NOOP("自动生成职场设计"), nullptr, SLOT(characterDesignDummy()), 0, Window},
+        {&MainWindow::storyDesignAct, nullptr, QT_TR_NOOP("故事设计"), QT_TR_NOOP("自动生成故事设计"), nullptr, SLOT(storyDesignDummy()), 0, Window},
+        {&MainWindow::advertisementAct, nullptr, QT_TR_NOOP("广告"), QT_TR_NOOP("自动生成广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::advertorialAct, nullptr, QT_TR_NOOP("软文"), QT_TR_NOOP("自动生成软文"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::clothingAdAct, nullptr, QT_TR_NOOP("服装"), QT_TR_NOOP("自动生成服装广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::healthAdAct, nullptr, QT_TR_NOOP("保健"), QT_TR_NOOP("自动生成保健广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::beautyAdAct, nullptr, QT_TR_NOOP("美容"), QT_TR_NOOP("自动生成美容广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::travelAdAct, nullptr, QT_TR_NOOP("旅游"), QT_TR_NOOP("自动生成旅游广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::restaurantAdAct, nullptr, QT_TR_NOOP("餐饮"), QT_TR_NOOP("自动生成餐饮广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::foodAdAct, nullptr, QT_TR_NOOP("食品"), QT_TR_NOOP("自动生成食品广告"), nullptr, SLOT(advertisement()), 0, Window},
+        {&MainWindow::openTemplateAct, nullptr, QT_TR_NOOP("打开模板"), QT_TR_NOOP("打开模板"), nullptr, SLOT(openTemplate()), 0, Window},
+        {&MainWindow::openDatabaseTemplateAct, nullptr, QT_TR_NOOP("打开数据库模板"), QT_TR_NOOP("打开数据库模板"), nullptr, SLOT(openDatabaseTemplate()), 0, Window},
+        {&MainWindow::newTemplateAct, nullptr, QT_TR_NOOP("新建模板"), QT_TR_NOOP("创建新的模板"), nullptr, SLOT(newTemplate()), 0, Window},
+        {&MainWindow::utilitiesTemplateAct, nullptr, QT_TR_NOOP("常用工具"), QT_TR_NOOP("打开常用工具模板"), nullptr, SLOT(utilitiesTemplate()), 0, Window},
+        {&MainWindow::openAtomTemplateTOCAct, nullptr, QT_TR_NOOP("原子模板库"), QT_TR_NOOP("打开原子模板库"), nullptr, SLOT(openAtomTemplateTOC()), 0, Window},
+        {&MainWindow::saveTemplateAct, nullptr, QT_TR_NOOP("保存模板"), QT_TR_NOOP("保存模板"), nullptr, SLOT(saveTemplate()), 0, Window},
+        {&MainWindow::saveTemplateAsAct, nullptr, QT_TR_NOOP("模板另存为"), QT_TR_NOOP("模板另存为新的名称"), nullptr, SLOT(saveTemplateAs()), 0, Window},
+        {&MainWindow::printPreviewAct, nullptr, QT_TR_NOOP("打印预览"), QT_TR_NOOP("打印预览当前文档"), ":/Images/Print.png", SLOT(printPreview()), 0, Window},
+        {&MainWindow::printAct, nullptr, QT_TR_NOOP("打印"), QT_TR_NOOP("打印当前文档"), ":/Images/Print.png", SLOT(print()), 0, Window},
+        {&MainWindow::prevUrlAct, nullptr, QT_TR_NOOP("后退"), QT_TR_NOOP("打开上一页面"), ":/Images/GoPrev.png", SLOT(prevUrl()), 0, Window},
+        {&MainWindow::nextUrlAct, nullptr, QT_TR_NOOP("前进"), QT_TR_NOOP("打开下一页面"), ":/Images/GoNext.png", SLOT(nextUrl()), 0, Window},
+        {&MainWindow::stopUrlAct, nullptr, QT_TR_NOOP("停止"), QT_TR_NOOP("停止加载当前页面"), ":/Images/Stop.png", SLOT(stopUrl()), 0, Window},
+        {&MainWindow::reloadUrlAct, nullptr, QT_TR_NOOP("重新加载"), QT_TR_NOOP("重新加载当前页面"), ":/Images/Reload.png", SLOT(reloadUrl()), 0, Window},
+        {&MainWindow::homePageUrlAct, nullptr, QT_TR_NOOP("主页"), QT_TR_NOOP("打开主页"), ":/Images/GoHome.png", SLOT(homePageUrl()), 0, Window},
+        {&MainWindow::newBookmarkUrlAct, nullptr, QT_TR_NOOP("加入书签"), QT_TR_NOOP("将当前页面加入书签"), ":/Images/BookmarkNew.png", SLOT(newBookmarkUrl()), 0, Window},
+        {&MainWindow::bookmarkListAct, nullptr, QT_TR_NOOP("书签列表"), QT_TR_NOOP("打开书签列表"), ":/Images/Bookmark.png", SLOT(bookmarkList()), 0, Window},
+        {&MainWindow::exportDocAct, nullptr, QT_TR_NOOP("导出到DOC文件"), QT_TR_NOOP("将当前文档导出为DOC文档"), "/ExportPdf.png", SLOT(filePrintDoc()), 0, Window},
+        {&MainWindow::exportDocxAct, nullptr, QT_TR_NOOP("导出到DOCX文件"), QT_TR_NOOP("将当前文档导出为DOCX文档"), "/ExportPdf.png", SLOT(filePrintDocx()), 0, Window},
+        {&MainWindow::exportPdfAct, nullptr, QT_TR_NOOP("导出到PDF文件"), QT_TR_NOOP("将当前文档导出为PDF文档"), "/ExportPdf.png", SLOT(filePrintPdf()), 0, Window},
+        {&MainWindow::exportOdtAct, nullptr, QT_TR_NOOP("导出到ODT文件"), QT_TR_NOOP("将当前文档导出为ODT文档"), "/ExportOdt.png", SLOT(filePrintOdt()), 0, Window},
+        {&MainWindow::exitAct, nullptr, QT_TR_NOOP("退出"), QT_TR_NOOP("退出本程序"), nullptr, SLOT(closeAllWindows()), 0, Application},
+        {&MainWindow::filePropertyAct, nullptr, QT_TR_NOOP("文件属性"), QT_TR_NOOP("显示文件属性"), nullptr, SLOT(fileProperty()), 0, Window},
+        {&MainWindow::undoAct, nullptr, QT_TR_NOOP("撤销"), QT_TR_NOOP("撤销当前文档编辑操作"), ":/Images/Undo.png", SLOT(undo()), 0, Window},
+        {&MainWindow::redoAct, nullptr, QT_TR_NOOP("重做"), QT_TR_NOOP("重做当前文档编辑操作"), ":/Images/Redo.png", SLOT(redo()), 0, Window},
+        {&MainWindow::cutAct, nullptr, QT_TR_NOOP("剪切"), QT_TR_NOOP("剪切当前选定内容到剪贴板"), ":/Images/Cut.png", SLOT(cut()), 0, Window},
+        {&MainWindow::copyAct, nullptr, QT_TR_NOOP("复制"), QT_TR_NOOP("复制当前选定内容到剪贴板"), ":/Images/Copy.png", SLOT(copy()), 0, Window},
+        {&MainWindow::pasteAct, nullptr, QT_TR_NOOP("粘贴"), QT_TR_NOOP("粘贴剪贴板内容"), ":/Images/Paste.png", SLOT(paste()), 0, Window},
+        {&MainWindow::pasteAsPlainTextAct, nullptr, QT_TR_NOOP("粘贴 (纯文本内容)"), QT_TR_NOOP("粘贴剪贴板纯文本内容"), nullptr, SLOT(pasteAsPlainText()), 0, Window},
+        {nullptr, &gp_pasteFromClipboardHistoryAct, QT_TR_NOOP("粘贴自剪贴板历史"), QT_TR_NOOP("选择剪贴板历史内容粘贴"), nullptr, SLOT(pasteFromClipboardHistory()), 0, Window},
+        {&MainWindow::deleteAct, nullptr, QT_TR_NOOP("删除"), QT_TR_NOOP("删除选定内容"), nullptr, SLOT(deleteSelectedText()), 0, Window},
+        {&MainWindow::selectAllAct, nullptr, QT_TR_NOOP("全选"), QT_TR_NOOP("全选当前文档内容"), nullptr, SLOT(selectAll()), 0, Window},
+        {&MainWindow::readOnlyAct, nullptr, QT_TR_NOOP("设为只读"), QT_TR_NOOP("当前文档设为只读."), nullptr, SLOT(setTextEditReadOnly()), Checkable, Window},
+        {&MainWindow::autoFormatAct, nullptr, QT_TR_NOOP("自动排版"), QT_TR_NOOP("当前文档自动排版，换行变成一行，空行变成换行."), nullptr, SLOT(autoFormat()), 0, Window},
+        {&MainWindow::preferencesAct, nullptr, QT_TR_NOOP("首选项"), QT_TR_NOOP("配置首选项"), nullptr, SLOT(preferences()), 0, Window},
+        {&MainWindow::closeAct, nullptr, QT_TR_NOOP("关闭"), QT_TR_NOOP("关闭当前活动窗口"), nullptr, SLOT(closeActiveSubWindow()), 0, DocumentArea},
+        {&MainWindow::closeAllAct, nullptr, QT_TR_NOOP("关闭所有"), QT_TR_NOOP("关闭所有窗口"), nullptr, SLOT(closeAllSubWindows()), 0, DocumentArea},
+        {&MainWindow::closeOthersAct, nullptr, QT_TR_NOOP("关闭其它窗口"), QT_TR_NOOP("关闭其它窗口"), nullptr, SLOT(closeMultiSubWindows()), 0, Window},
+        {&MainWindow::closeRightAct, nullptr, QT_TR_NOOP("关闭右侧窗口"), QT_TR_NOOP("关闭右侧窗口"), nullptr, SLOT(closeMultiSubWindows()), 0, Window},
+        {&MainWindow::closeTabAct, nullptr, QT_TR_NOOP("关闭"), QT_TR_NOOP("关闭当前分页"), nullptr, SLOT(closeMultiTabs()), 0, Window},
+        {&MainWindow::closeAllTabsAct, nullptr, QT_TR_NOOP("关闭所有"), QT_TR_NOOP("关闭所有分页"), nullptr, SLOT(closeMultiTabs()), 0, Window},
+        {&MainWindow::closeOtherTabsAct, nullptr, QT_TR_NOOP("关闭其它"), QT_TR_NOOP("关闭其它分页"), nullptr, SLOT(closeMultiTabs()), 0, Window},
+        {&MainWindow::closeRightTabsAct, nullptr, QT_TR_NOOP("关闭右侧分页"), QT_TR_NOOP("关闭右侧分页"), nullptr, SLOT(closeMultiTabs()), 0, Window},
+        {&MainWindow::tileAct, nullptr, QT_TR_NOOP("铺开"), QT_TR_NOOP("铺开所有文档窗口"), nullptr, SLOT(tileSubWindows()), 0, DocumentArea},
+        {&MainWindow::cascadeAct, nullptr, QT_TR_NOOP("层叠"), QT_TR_NOOP("层叠所有窗口"), nullptr, SLOT(cascadeSubWindows()), 0, DocumentArea},
+        {&MainWindow::nextAct, nullptr, QT_TR_NOOP("下一个"), QT_TR_NOOP("移动焦点到下一个窗口"), nullptr, SLOT(activateNextSubWindow()), 0, DocumentArea},
+        {&MainWindow::previousAct, nullptr, QT_TR_NOOP("上一个"), QT_TR_NOOP("移动焦点到上一个窗口"), nullptr, SLOT(activatePreviousSubWindow()), 0, DocumentArea},
+        {&MainWindow::findAct, nullptr, QT_TR_NOOP("查找"), QT_TR_NOOP("查找替换文本"), nullptr, SLOT(find()), 0, Window},
+        {&MainWindow::findNextAct, nullptr, QT_TR_NOOP("查找下一个"), QT_TR_NOOP("查找下一个"), nullptr, nullptr, 0, Window},
+        {&MainWindow::findPreviousAct, nullptr, QT_TR_NOOP("查找上一个"), QT_TR_NOOP("查找上一个"), nullptr, nullptr, 0, Window},
+        {&MainWindow::replaceAct, nullptr, QT_TR_NOOP("替换"), QT_TR_NOOP("替换"), nullptr, SLOT(replace()), 0, Window},
+        {&MainWindow::lineWrapAct, nullptr, QT_TR_NOOP("自动换行"), QT_TR_NOOP("切换换行模式"), nullptr, SLOT(lineWrap()), Checkable, Window},
+        {&MainWindow::showStatusBarAct, nullptr, QT_TR_NOOP("显示状态栏"), QT_TR_NOOP("显示/隐藏状态栏"), nullptr, SLOT(showStatusBar()), Checkable, Window},
+        {&MainWindow::highlightCurrentLineAct, nullptr, QT_TR_NOOP("高亮显示当前行"), QT_TR_NOOP("高亮显示当前行"), nullptr, SLOT(highlightCurrentLine()), Checkable, Window},
+        {&MainWindow::highlightCurrentParagraphAct, nullptr, QT_TR_NOOP("高亮显示当前段落"), QT_TR_NOOP("高亮显示当前段落"), nullptr, SLOT(highlightCurrentParagraph()), Checkable, Window},
+        {&MainWindow::fullScreenAct, nullptr, QT_TR_NOOP("全屏"), QT_TR_NOOP("全屏显示模式"), nullptr, SLOT(fullScreen()), 0, Window},
+        {&MainWindow::gotoCharacterAct, nullptr, QT_TR_NOOP("到第...个字符"), QT_TR_NOOP("到第...个字符"), nullptr, SLOT(gotoCharacter()), 0, Window},
+        {&MainWindow::gotoLineAct, nullptr, QT_TR_NOOP("到第...行"), QT_TR_NOOP("到指定行"), nullptr, SLOT(gotoLine()), 0, Window},
+        {&MainWindow::autoGenAct, nullptr, QT_TR_NOOP("调试模板(从头开始)"), QT_TR_NOOP("从头开始自动生成文档框架"), nullptr, SLOT(autoGen()), 0, Window},
+        {&MainWindow::autoGenFromCurrentItemAct, nullptr, QT_TR_NOOP("调试模板(从当前位置开始)"), QT_TR_NOOP("从当前位置开始自动生成文档框架"), nullptr, SLOT(autoGenFromCurrentItem()), 0, Window},
+        {&MainWindow::autoGenAllAct, nullptr, QT_TR_NOOP("自动穷举"), QT_TR_NOOP("自动穷举"), nullptr, SLOT(autoGenAll()), 0, Window},
+        {&MainWindow::wordEditAct, nullptr, QT_TR_NOOP("词语编辑"), QT_TR_NOOP("编辑词语"), nullptr, nullptr, 0, Window},
+        {&MainWindow::grammarEditAct, nullptr, QT_TR_NOOP("语法/句法 编辑"), QT_TR_NOOP("语法/句法 编辑"), nullptr, nullptr, 0, Window},
+        {&MainWindow::grammarCheckAct, nullptr, QT_TR_NOOP("语法检查"), QT_TR_NOOP("语法检查"), nullptr, nullptr, 0, Window},
+        {nullptr, &gp_spellingMarkAct, QT_TR_NOOP("手工校对"), QT_TR_NOOP("手工校对"), nullptr, SLOT(spellingMark()), 0, Window},
+        {&MainWindow::finishProofreadingAct, nullptr, QT_TR_NOOP("结束校对"), QT_TR_NOOP("结束校对"), nullptr, SLOT(toPlainText()), 0, Window},
+        {nullptr, &gp_whiteListSpellingCheckAct, QT_TR_NOOP("白名单模式校对"), QT_TR_NOOP("通过白名单模式进行文本校对"), nullptr, SLOT(whiteListSpellingCheck()), 0, Window},
+        {nullptr, &gp_blackListSpellingCheckAct, QT_TR_NOOP("黑名单模式校对"), QT_TR_NOOP("通过黑名单模式进行文本校对"), nullptr, SLOT(blackListSpellingCheck()), 0, Window},
+        {nullptr, &gp_blackWhiteListSpellingCheckAct, QT_TR_NOOP("黑名单 + 白名单模式校对"), QT_TR_NOOP("通过黑名单 + 白名单模式进行文本校对"), nullptr, SLOT(blackWhiteListSpellingCheck()), 0, Window},
+        {nullptr, &gp_userDefinedWordSpellingCheckAct, QT_TR_NOOP("自定义词校对"), QT_TR_NOOP("自定义词校对"), nullptr, SLOT(userDefinedWordSpellingCheck()), Checkable, Window},
+        {&MainWindow::statisticsAct, nullptr, QT_TR_NOOP("统计信息"), QT_TR_NOOP("统计信息"), nullptr, SLOT(statistics()), 0, Window},
+        {&MainWindow::divisionByZeroAct, nullptr, QT_TR_NOOP("除以零"), QT_TR_NOOP("除以零: 非0数字除以0"), nullptr, SLOT(divisionByZero()), DeveloperOnly, Window},
+        {&MainWindow::segmentationFaultAct, nullptr, QT_TR_NOOP("段错误"), QT_TR_NOOP("段错误: 尝试修改只读内存"), nullptr, SLOT(segmentationFault()), DeveloperOnly, Window},
+        {&MainWindow::stackOverflowAct, nullptr, QT_TR_NOOP("栈溢出"), QT_TR_NOOP("栈溢出: 递归无限调用"), nullptr, SLOT(stackOverflow()), DeveloperOnly, Window},
+        {&MainWindow::bufferOverflowAct, nullptr, QT_TR_NOOP("缓冲区溢出"), QT_TR_NOOP("缓冲区溢出: 超过缓冲区能保存的最大数据量的数据"), nullptr, SLOT(bufferOverflow()), DeveloperOnly, Window},
+        {&MainWindow::memoryLeakAct, nullptr, QT_TR_NOOP("内存泄漏"), QT_TR_NOOP("内存泄漏: 申请过多的内存(没有及时释放)"), nullptr, SLOT(memoryLeak()), DeveloperOnly, Window},
+        {&MainWindow::abortAct, nullptr, QT_TR_NOOP("abort异常终止"), QT_TR_NOOP("abort异常终止: 调用abort函数, 使程序异常终止"), nullptr, SLOT(abortFunc()), DeveloperOnly, Window},
+        {&MainWindow::assertFalseAct, nullptr, QT_TR_NOOP("assert断言为否"), QT_TR_NOOP("assert断言为否: 调用assert函数, 但是参数为否(false)"), nullptr, SLOT(assertFalse()), DeveloperOnly, Window},
+        {&MainWindow::throwExceptionAct, nullptr, QT_TR_NOOP("抛异常"), QT_TR_NOOP("抛异常: 强制抛出一个异常"), nullptr, SLOT(throwException()), DeveloperOnly, Window},
+        {&MainWindow::freeUninitializedPointerAct, nullptr, QT_TR_NOOP("释放野指针"), QT_TR_NOOP("释放野指针: free(uninitialized pointer)"), nullptr, SLOT(freeUninitializedPointer()), DeveloperOnly, Window},
+        {&MainWindow::deleteUninitializedPointerAct, nullptr, QT_TR_NOOP("删除野指针"), QT_TR_NOOP("删除野指针: delete(uninitialized pointer)"), nullptr, SLOT(deleteUninitializedPointer()), DeveloperOnly, Window},
+        {&MainWindow::wordCloudAct, nullptr, QT_TR_NOOP("词云"), QT_TR_NOOP("生成词云"), nullptr, SLOT(wordCloud()), 0, Window},
+        {&MainWindow::searchAct, nullptr, QT_TR_NOOP("搜索"), QT_TR_NOOP("搜索文件内容"), nullptr, SLOT(search()), 0, Window},
+        {&MainWindow::preferencesExAct, nullptr, QT_TR_NOOP("首选项Ex (只有界面，没实际功能)"), QT_TR_NOOP("设置首选项"), nullptr, SLOT(preferencesEx()), 0, Window},
+        {&MainWindow::helpAct, nullptr, QT_TR_NOOP("帮助"), QT_TR_NOOP("本软件的帮助"), nullptr, SLOT(help()), 0, Window},
+        {&MainWindow::systemInformationAct, nullptr, QT_TR_NOOP("系统信息 (预览: 基本完成, 性能有待优化，细节有待完善)"), QT_TR_NOOP("显示详细的系统信息"), nullptr, SLOT(systemInformation()), 0, Window},
+        {&MainWindow::bugReportAct, nullptr, QT_TR_NOOP("Bug汇报"), QT_TR_NOOP("给\"Tessarine\"开发团队发邮件, 提bug"), nullptr, SLOT(bugReport()), 0, Window},
+        {&MainWindow::userFeedbackAct, nullptr, QT_TR_NOOP("用户反馈"), QT_TR_NOOP("发送用户反馈给\"Tessarine\"开发团队"), nullptr, SLOT(userFeedback()), 0, Window},
+        {&MainWindow::recommendToAct, nullptr, QT_TR_NOOP("推荐给朋友"), QT_TR_NOOP("推荐\"Tessarine\"给亲友"), nullptr, SLOT(recommendTo()), 0, Window},
+        {&MainWindow::newsAct, nullptr, QT_TR_NOOP("新闻"), QT_TR_NOOP("新闻模板"), nullptr, SLOT(news()), 0, Window},
+        {&MainWindow::worldNewsAct, nullptr, QT_TR_NOOP("国际新闻"), QT_TR_NOOP("国际新闻模板"), nullptr, SLOT(worldNews()), 0, Window},
+        {&MainWindow::domesticNewsAct, nullptr, QT_TR_NOOP("国内新闻"), QT_TR_NOOP("国内新闻模板"), nullptr, SLOT(domesticNews()), 0, Window},
+        {&MainWindow::cultureNewsAct, nullptr, QT_TR_NOOP("文化新闻"), QT_TR_NOOP("文化新闻模板"), nullptr, SLOT(cultureNews()), 0, Window},
+        {&MainWindow::entertainmentNewsAct, nullptr, QT_TR_NOOP("娱乐新闻"), QT_TR_NOOP("娱乐新闻模板"), nullptr, SLOT(entertainmentNews()), 0, Window},
+        {&MainWindow::sportsNewsAct, nullptr, QT_TR_NOOP("体育新闻"), QT_TR_NOOP("体育新闻模板"), nullptr, SLOT(sportsNews()), 0, Window},
+        {&MainWindow::technologyNewsAct, nullptr, QT_TR_NOOP("科技新闻"), QT_TR_NOOP("科技新闻模板"), nullptr, SLOT(technologyNews()), 0, Window},
+        {&MainWindow::houseNewsAct, nullptr, QT_TR_NOOP("房产新闻"), QT_TR_NOOP("房产新闻模板"), nullptr, SLOT(houseNews()), 0, Window},
+        {&MainWindow::carNewsAct, nullptr, QT_TR_NOOP("汽车新闻"), QT_TR_NOOP("汽车新闻模板"), nullptr, SLOT(carNews()), 0, Window},
+        {&MainWindow::politicsAct, nullptr, QT_TR_NOOP("政治"), QT_TR_NOOP("政治模板"), nullptr, SLOT(politics()), 0, Window},
+        {&MainWindow::partyAffairsAct, nullptr, QT_TR_NOOP("党务"), QT_TR_NOOP("党务模板"), nullptr, SLOT(partyAffairs()), 0, Window},
+        {&MainWindow::diplomacyAct, nullptr, QT_TR_NOOP("外交"), QT_TR_NOOP("外交模板"), nullptr, SLOT(diplomacy()), 0, Window},
+        {&MainWindow::industryAct, nullptr, QT_TR_NOOP("工业"), QT_TR_NOOP("工业模板"), nullptr, SLOT(industry()), 0, Window},
+        {&MainWindow::economyAct, nullptr, QT_TR_NOOP("经济"), QT_TR_NOOP("经济模板"), nullptr, SLOT(economy()), 0, Window},
+        {&MainWindow::agricultureAct, nullptr, QT_TR_NOOP("农业"), QT_TR_NOOP("农业模板"), nullptr, SLOT(agriculture()), 0, Window},
+        {&MainWindow::cultureAct, nullptr, QT_TR_NOOP("文化"), QT_TR_NOOP("文化模板"), nullptr, SLOT(culture()), 0, Window},
+        {&MainWindow::educationAct, nullptr, QT_TR_NOOP("教育"), QT_TR_NOOP("教育模板"), nullptr, SLOT(education()), 0, Window},
+        {&MainWindow::publicWelfareAct, nullptr, QT_TR_NOOP("公益"), QT_TR_NOOP("公益模板"), nullptr, SLOT(publicWelfare()), 0, Window},
+        {&MainWindow::ethnicGroupsAct, nullptr, QT_TR_NOOP("民族"), QT_TR_NOOP("民族模板"), nullptr, SLOT(ethnicGroups()), 0, Window},
+        {&MainWindow::religionsAct, nullptr, QT_TR_NOOP("宗教"), QT_TR_NOOP("宗教模板"), nullptr, SLOT(religions()), 0, Window},
+        {&MainWindow::disasterPreventionAct, nullptr, QT_TR_NOOP("防灾"), QT_TR_NOOP("防灾模板"), nullptr, SLOT(disasterPrevention()), 0, Window},
+        {&MainWindow::environmentalProtectionAct, nullptr, QT_TR_NOOP("环保"), QT_TR_NOOP("环保模板"), nullptr, SLOT(environmentalProtection()), 0, Window},
+        {&MainWindow::diaryAct, nullptr, QT_TR_NOOP("日记"), QT_TR_NOOP("日记模板"), nullptr, SLOT(diary()), 0, Window},
+        {&MainWindow::proseAct, nullptr, QT_TR_NOOP("散文"), QT_TR_NOOP("散文模板"), nullptr, SLOT(prose()), 0, Window},
+        {&MainWindow::letterAct, nullptr, QT_TR_NOOP("书信"), QT_TR_NOOP("书信模板"), nullptr, SLOT(letter()), 0, Window},
+        {&MainWindow::aboutAct, nullptr, QT_TR_NOOP("关于"), QT_TR_NOOP("查看关于信息"), nullptr, SLOT(about()), 0, Window},
+        {&MainWindow::creditsAct, nullptr, QT_TR_NOOP("关于作者"), QT_TR_NOOP("关于作者"), nullptr, SLOT(credits()), 0, Window},
+        {&MainWindow::aboutQtAct, nullptr, QT_TR_NOOP("关于Qt"), QT_TR_NOOP("显示关于Qt"), nullptr, SLOT(aboutQt()), 0, Application},
+        {&MainWindow::releaseNotesAct, nullptr, QT_TR_NOOP("显示更新记录"), QT_TR_NOOP("显示更新记录"), nullptr, SLOT(showReleaseNotes()), 0, Window},
+        {&MainWindow::checkUpdateAct, nullptr, QT_TR_NOOP("检测更新"), QT_TR_NOOP("检测是否有更新版本"), nullptr, SLOT(checkUpdate()), 0, Window},
+        {&MainWindow::pluginsManagerAct, nullptr, QT_TR_NOOP("插件管理 (预览: 未完成)"), QT_TR_NOOP("显示插件管理对话框"), nullptr, SLOT(showPluginsManagerDialog()), 0, Window},
+        {&MainWindow::buildSystemInformationAct, nullptr, QT_TR_NOOP("构建系统信息"), QT_TR_NOOP("显示构建系统信息"), nullptr, SLOT(showBuildSystemInformation()), 0, Window},
+        {&MainWindow::superUserAdditionAct, nullptr, QT_TR_NOOP("显示为超级用户增加的功能"), QT_TR_NOOP("显示显示超级用户增加的功能"), nullptr, SLOT(showSuperUserAddition()), DeveloperOnly, Window},
+        {&MainWindow::newTemplateParagraphAct, nullptr, QT_TR_NOOP("新增条目"), QT_TR_NOOP("创建新的模板项"), nullptr, SLOT(newTemplateParagraph()), 0, Window},
+        {&MainWindow::newTemplateChildParagraphAct, nullptr, QT_TR_NOOP("新增子条目"), QT_TR_NOOP("当前条目下新增子条目"), nullptr, SLOT(newTemplateChildParagraph()), 0, Window},
+        {&MainWindow::editTemplateParagraphAct, nullptr, QT_TR_NOOP("修改条目"), QT_TR_NOOP("修改当前条目的内容"), nullptr, SLOT(editTemplateParagraph()), 0, Window},
+        {&MainWindow::editTemplateTitleAct, nullptr, QT_TR_NOOP("编辑模板标题"), QT_TR_NOOP("编辑模板标题"), nullptr, SLOT(editTemplateTitle()), 0, Window},
+        {&MainWindow::removeTemplateParagraphAct, nullptr, QT_TR_NOOP("删除条目"), QT_TR_NOOP("删除当前条目"), nullptr, SLOT(removeTemplateParagraph()), 0, Window},
+        {&MainWindow::copyTemplateParagraphAct, nullptr, QT_TR_NOOP("复制条目"), QT_TR_NOOP("复制当前条目"), nullptr, SLOT(copyTemplateParagraph()), 0, Window},
+        {&MainWindow::pasteTemplateParagraphAct, nullptr, QT_TR_NOOP("粘贴条目"), QT_TR_NOOP("粘贴剪贴板中的条目到当前项"), nullptr, SLOT(pasteTemplateParagraph()), 0, Window},
+        {&MainWindow::newTemplateContentAct, nullptr, QT_TR_NOOP("新增条目"), QT_TR_NOOP("创建新的模板项"), nullptr, SLOT(newTemplateContent()), 0, Window},
+        {&MainWindow::copyTemplateContentAct, nullptr, QT_TR_NOOP("复制"), QT_TR_NOOP("复制选中内容到剪贴板"), nullptr, SLOT(copyTemplateContent()), 0, Window},
+        {&MainWindow::pasteTemplateContentAct, nullptr, QT_TR_NOOP("粘贴"), QT_TR_NOOP("粘贴剪切板内容为模板条目"), nullptr, SLOT(pasteClipboardToTemplateContent()), 0, Window},
+        {&MainWindow::editTemplateContentAct, nullptr, QT_TR_NOOP("修改条目"), QT_TR_NOOP("修改当前条目的内容"), nullptr, SLOT(editTemplateContent()), 0, Window},
+        {&MainWindow::removeTemplateContentAct, nullptr, QT_TR_NOOP("删除选定条目"), QT_TR_NOOP("删除当前打开模板中的选定条目"), nullptr, SLOT(removeTemplateContent()), 0, Window},
+        {&MainWindow::sortTemplateContentByPinyinAct, nullptr, QT_TR_NOOP("按音序排列"), QT_TR_NOOP("按音序排列当前段落下的所有条目"), nullptr, SLOT(sortTemplateContent()), 0, Window},
+        {&MainWindow::sortTemplateContentByLengthAct, nullptr, QT_TR_NOOP("按字数排列"), QT_TR_NOOP("按字数排列当前段落下的所有条目"), nullptr, SLOT(sortTemplateContent()), 0, Window},
+        {&MainWindow::removeDuplicateTemplateContentAct, nullptr, QT_TR_NOOP("剔除重复条目"), QT_TR_NOOP("剔除当前段落下的所有重复条目"), nullptr, SLOT(removeDuplicateTemplateContent()), 0, Window},
+    };
+    return rows;
+}
+
+const QVector<Generator> &generators()
+{
+    static const QVector<Generator> rows = {
+        {&MainWindow::beautyAct, QT_TR_NOOP("美女"), QT_TR_NOOP("自动生成美女描述"), 5, "beauty.png", false},
+        {&MainWindow::captionAct, QT_TR_NOOP("标题"), QT_TR_NOOP("自动生成标题"), 4, "caption.png", false},
+        {&MainWindow::boyAct, QT_TR_NOOP("帅哥"), QT_TR_NOOP("自动生成帅哥描述"), 6, "boy.png", false},
+        {&MainWindow::occupationAct, QT_TR_NOOP("职业"), QT_TR_NOOP("自动生成职业描述"), 7, "occupation.png", false},
+        {&MainWindow::costumeAct, QT_TR_NOOP("装束"), QT_TR_NOOP("自动生成装束描述"), 8, "costume.png", false},
+        {&MainWindow::hobbyAct, QT_TR_NOOP("爱好"), QT_TR_NOOP("自动生成爱好描述"), 9, "hobby.png", false},
+        {&MainWindow::meritAct, QT_TR_NOOP("特长"), QT_TR_NOOP("自动生成特长描述"), 10, "merit.png", false},
+        {&MainWindow::propsAct, QT_TR_NOOP("道具"), QT_TR_NOOP("自动生成道具描述"), 11, "props.png", false},
+        {&MainWindow::weaponAct, QT_TR_NOOP("兵器"), QT_TR_NOOP("自动生成兵器描述"), 12, "weapon.png", false},
+        {&MainWindow::petAct, QT_TR_NOOP("宠物"), QT_TR_NOOP("自动生成宠物描述"), 13, "pet.png", false},
+        {&MainWindow::experienceAct, QT_TR_NOOP("经历"), QT_TR_NOOP("自动生成经历描述"), 14, "experience.png", false},
+        {&MainWindow::secretAct, QT_TR_NOOP("秘密"), QT_TR_NOOP("自动生成秘密描述"), 15, "secret.png", false},
+        {&MainWindow::personalityAct, QT_TR_NOOP("个性"), QT_TR_NOOP("自动生成个性描述"), 16, "personality.png", false},
+        {&MainWindow::loverAct, QT_TR_NOOP("恋人"), QT_TR_NOOP("自动生成恋人描述"), 17, "lover.png", false},
+        {&MainWindow::sickAct, QT_TR_NOOP("伤病"), QT_TR_NOOP("自动生成伤病描述"), 18, "sick.png", false},
+        {&MainWindow::thoughtAct, QT_TR_NOOP("思想"), QT_TR_NOOP("自动生成思想描述"), 19, "thought.png", false},
+        {&MainWindow::desireAct, QT_TR_NOOP("愿望"), QT_TR_NOOP("自动生成愿望描述"), 20, "desire.png", false},
+        {&MainWindow::misunderstandingAct, QT_TR_NOOP("误会"), QT_TR_NOOP("自动生成误会描述"), 21, "misunderstanding.png", false},
+        {&MainWindow::opponentAct, QT_TR_NOOP("对手"), QT_TR_NOOP("自动生成对手描述"), 22, "opponent.png", false},
+        {&MainWindow::supportingRoleAct, QT_TR_NOOP("配角"), QT_TR_NOOP("自动生成配角描述"), 23, "supportingRole.png", false},
+        {&MainWindow::habitAct, QT_TR_NOOP("习惯"), QT_TR_NOOP("自动生成习惯描述"), 24, "habit.png", false},
+        {&MainWindow::deathAct, QT_TR_NOOP("死亡"), QT_TR_NOOP("自动生成死亡描述"), 25, "death.png", false},
+        {&MainWindow::languageAct, QT_TR_NOOP("语言"), QT_TR_NOOP("自动生成语言描述"), 26, "language.png", false},
+        {&MainWindow::kungFuAct, QT_TR_NOOP("武侠"), QT_TR_NOOP("武侠模板"), 39, nullptr, false},
+        {&MainWindow::urbanRomanceAct, QT_TR_NOOP("都市言情"), QT_TR_NOOP("都市言情模板"), 38, nullptr, false},
+        {&MainWindow::adventureAct, QT_TR_NOOP("冒险"), QT_TR_NOOP("冒险模板"), 40, nullptr, false},
+        {&MainWindow::revengeAct, QT_TR_NOOP("复仇"), QT_TR_NOOP("复仇模板"), 41, nullptr, false},
+        {&MainWindow::inLoveAct, QT_TR_NOOP("恋爱"), QT_TR_NOOP("自动生成恋爱描述"), 27, "inLove.png", false},
+        {&MainWindow::romanceAct, QT_TR_NOOP("爱情"), QT_TR_NOOP("爱情模板"), 42, nullptr, false},
+        {&MainWindow::inspirationalAct, QT_TR_NOOP("励志"), QT_TR_NOOP("励志模板"), 43, nullptr, false},
+        {&MainWindow::businessWarAct, QT_TR_NOOP("商战"), QT_TR_NOOP("商战模板"), 44, nullptr, false},
+        {&MainWindow::workplaceAct, QT_TR_NOOP("职场"), QT_TR_NOOP("职场模板"), 45, nullptr, false},
+        {&MainWindow::suspenseAct, QT_TR_NOOP("悬疑"), QT_TR_NOOP("悬疑模板"), 48, nullptr, false},
+        {&MainWindow::campusLoveAct, QT_TR_NOOP("校园爱情"), QT_TR_NOOP("校园爱情模板"), 49, nullptr, false},
+        {&MainWindow::scienceFictionAct, QT_TR_NOOP("科幻"), QT_TR_NOOP("科幻模板"), 50, nullptr, false},
+        {&MainWindow::palaceIntrigueAct, QT_TR_NOOP("宫斗"), QT_TR_NOOP("宫斗模板"), 51, nullptr, false},
+        {&MainWindow::fairyTaleAct, QT_TR_NOOP("童话"), QT_TR_NOOP("童话模板"), 52, nullptr, false},
+        {&MainWindow::relationshipAct, QT_TR_NOOP("关系"), QT_TR_NOOP("自动生成关系描述"), 28, "relationship.png", false},
+        {&MainWindow::buildingAct, QT_TR_NOOP("景观"), QT_TR_NOOP("自动生成景观描述"), 29, "building.png", false},
+        {&MainWindow::userDefinedAutoGenAct, QT_TR_NOOP("自建"), QT_TR_NOOP("自动生成自建语段"), 32, "userDefined.png", false},
+        {&MainWindow::fightAct, QT_TR_NOOP("打斗"), QT_TR_NOOP("自动生成打斗描述"), 33, nullptr, false},
+        {&MainWindow::sceneAct, QT_TR_NOOP("场景"), QT_TR_NOOP("自动生成场景描述"), 34, "scene.png", false},
+        {&MainWindow::linesAct, QT_TR_NOOP("台词"), QT_TR_NOOP("自动生成台词描述"), 35, "lines.png", false},
+        {&MainWindow::coincidenceAct, QT_TR_NOOP("巧合"), QT_TR_NOOP("自动生成巧合描述"), 36, "coincidence.png", false},
+        {&MainWindow::emotionAct, QT_TR_NOOP("情感"), QT_TR_NOOP("自动生成情感描述"), 37, "emotion.png", false},
+        {&MainWindow::manNameAct, QT_TR_NOOP("男名"), QT_TR_NOOP("批量起男名"), 58, "manName.png", true},
+        {&MainWindow::womanNameAct, QT_TR_NOOP("女名"), QT_TR_NOOP("批量起女名"), 59, "womanName.png", true},
+        {&MainWindow::titleNameAct, QT_TR_NOOP("称谓"), QT_TR_NOOP("批量生成称谓"), 60, "title.png", true},
+        {&MainWindow::placeNameAct, QT_TR_NOOP("地名"), QT_TR_NOOP("批量起地名"), 61, "placeName.png", true},
+        {&MainWindow::organizationNameAct, QT_TR_NOOP("机构"), QT_TR_NOOP("自动生成机构名称"), 62, "organizationName.png", true},
+        {&MainWindow::mediaNameAct, QT_TR_NOOP("媒体"), QT_TR_NOOP("自动生成媒体名称"), 63, "mediaName.png", true},
+        {&MainWindow::planetNameAct, QT_TR_NOOP("外星"), QT_TR_NOOP("自动生成外星名称"), 64, "planetName.png", true},
+    };
+    return rows;
+}
+
+const QVector<Theme> &themes()
+{
+    static const QVector<Theme> rows = {
+        {&MainWindow::styleGrayAct, QT_TR_NOOP("灰色"), QT_TR_NOOP("使用灰色皮肤"), 0},
+        {&MainWindow::styleDarkAct, QT_TR_NOOP("黑色"), QT_TR_NOOP("使用黑色皮肤"), 2},
+        {&MainWindow::styleRedAct, QT_TR_NOOP("红色"), QT_TR_NOOP("使用红色皮肤"), 6},
+        {&MainWindow::styleGreenAct, QT_TR_NOOP("绿色"), QT_TR_NOOP("使用绿色皮肤"), 3},
+        {&MainWindow::styleBlueAct, QT_TR_NOOP("蓝色"), QT_TR_NOOP("使用蓝色皮肤"), 1},
+        {&MainWindow::stylePurpleAct, QT_TR_NOOP("紫色"), QT_TR_NOOP("使用紫色皮肤"), 4},
+        {&MainWindow::stylePinkAct, QT_TR_NOOP("粉色"), QT_TR_NOOP("使用粉色皮肤"), 5},
+        {&MainWindow::styleSilverAct, QT_TR_NOOP("银色"), QT_TR_NOOP("使用银色皮肤"), 7},
+        {&MainWindow::styleYellowAct, QT_TR_NOOP("黄色"), QT_TR_NOOP("使用黄色皮肤"), 8},
+    };
+    return rows;
+}
+
+const QVector<Shortcut> &shortcuts()
+{
+    static const QVector<Shortcut> rows = {
+        {"OpenTemplate", &MainWindow::openTemplateAct, nullptr, "Ctrl+Alt+O", 0},
+        {"SaveTemplate", &MainWindow::saveTemplateAct, nullptr, "Ctrl+Alt+S", 0},
+        {"OpenAtomTemplateUnderCursor", nullptr, &gp_openAtomTemplateUnderCursorAct, "Ctrl+Alt+A", 0},
+        {"NewTemplateParagraphFromSelection", nullptr, &gp_newTemplateParagraphFromSelectionAct, "Ctrl+Shift+P", 0},
+        {"NewTemplateChildParagraphFromSelection", nullptr, &gp_newTemplateChildParagraphFromSelectionAct, "Ctrl+Shift+S", 0},
+        {"NewTemplateContentFromSelection", nullptr, &gp_newTemplateContentFromSelectionAct, "Ctrl+Shift+C", 0},
+        {"AddTemplateMarker", nullptr, &gp_addTemplateMarkerAct, "Ctrl+Shift+T", 0},
+        {"NewFile", &MainWindow::newAct, nullptr, nullptr, QKeySequence::New},
+        {"OpenFile", &MainWindow::openAct, nullptr, nullptr, QKeySequence::Open},
+        {"SaveFile", &MainWindow::saveAct, nullptr, nullptr, QKeySequence::Save},
+        {"SaveFileAs", &MainWindow::saveAsAct, nullptr, nullptr, QKeySequence::SaveAs},
+        {"ExportDoc", &MainWindow::exportDocAct, nullptr, "Ctrl+D", 0},
+        {"FileProperty", &MainWindow::filePropertyAct, nullptr, "Alt+Enter", 0},
+        {"Print", &MainWindow::printAct, nullptr, nullptr, QKeySequence::Print},
+        {"Quit", &MainWindow::exitAct, nullptr, "Ctrl+Q", 0},
+        {"Undo", &MainWindow::undoAct, nullptr, nullptr, QKeySequence::Undo},
+        {"Redo", &MainWindow::redoAct, nullptr, nullptr, QKeySequence::Redo},
+        {"Cut", &MainWindow::cutAct, nullptr, nullptr, QKeySequence::Cut},
+        {"Copy", &MainWindow::copyAct, nullptr, nullptr, QKeySequence::Copy},
+        {"Paste", &MainWindow::pasteAct, nullptr, nullptr, QKeySequence::Paste},
+        {"PasteAsPlainText", &MainWindow::pasteAsPlainTextAct, nullptr, "Ctrl+Shift+V", 0},
+        {"PasteFromClipboardHistory", nullptr, &gp_pasteFromClipboardHistoryAct, "Ctrl+Shift+B", 0},
+        {"SelectAll", &MainWindow::selectAllAct, nullptr, nullptr, 0},
+        {"CloseWindow", &MainWindow::closeAct, nullptr, "Ctrl+F4", 0},
+        {"NextWindow", &MainWindow::nextAct, nullptr, nullptr, QKeySequence::NextChild},
+        {"PreviousWindow", &MainWindow::previousAct, nullptr, nullptr, QKeySequence::PreviousChild},
+        {"Find", &MainWindow::findAct, nullptr, nullptr, QKeySequence::Find},
+        {"Replace", &MainWindow::replaceAct, nullptr, nullptr, QKeySequence::Replace},
+        {"GoToLine", &MainWindow::gotoLineAct, nullptr, "Ctrl+G", 0},
+        {"FullScreen", &MainWindow::fullScreenAct, nullptr, "Ctrl+Meta+F", 0},
+    };
+    return rows;
+}
+
+} // namespace ActionTables
+
+using namespace ActionTables;
+
+namespace {
+
+const char *const encodingNames[] = {"Big5", "Big5 HKSCS", "GB18030", "GB2312", "UTF-8"};
+const char *const symbolNames[] = {QT_TRANSLATE_NOOP("MainWindow", "显示空格和制表符"),
+                                   QT_TRANSLATE_NOOP("MainWindow", "显示回车和换行符")};
+const char *const zoomNames[] = {"25%", "50%", "100%", "200%", "400%", "800%", "1600%"};
+const char *const toolBarNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "文件"), QT_TRANSLATE_NOOP("MainWindow", "编辑"),
+    QT_TRANSLATE_NOOP("MainWindow", "打印"), QT_TRANSLATE_NOOP("MainWindow", "词典"),
+    QT_TRANSLATE_NOOP("MainWindow", "搜索"), QT_TRANSLATE_NOOP("MainWindow", "格式"),
+    QT_TRANSLATE_NOOP("MainWindow", "字体"), QT_TRANSLATE_NOOP("MainWindow", "语段")};
+const char *const toolBarVisibleKeys[] = {
+    "FileToolBarVisible", "EditToolBarVisible", "PrintToolBarVisible", "DictToolBarVisible",
+    "SearchToolBarVisible", "StyleToolBarVisible", "FontToolBarVisible", "AutoGenToolBarVisible"};
+const char *const iconSizeNames[] = {QT_TRANSLATE_NOOP("MainWindow", "常规尺寸"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "小图标"),
+                                     QT_TRANSLATE_NOOP("MainWindow", "大图标")};
+
+} // namespace
+
+void MainWindow::createActions()
+{
+    qDebug() << "void MainWindow::createActions()";
+
+    const bool atomEmbellish = settings.value(QStringLiteral("EnableAtomTemplateEmbellish"), 0).toInt() != 0;
+
+    // Generator icons: the dark variants under ":/Images/+DarkTheme/" go with theme 2.
+    QFileSelector selector;
+    if (currentStyleId == 2)
+        selector.setExtraSelectors({QStringLiteral("DarkTheme")});
+
+    auto receiverOf = [this](Receiver receiver) -> QObject * {
+        switch (receiver) {
+        case DocumentArea:
+            return mdiArea;
+        case Application:
+            return qApp;
+        case Window:
+            break;
+        }
+        return this;
+    };
+
+    for (const Single &row : singles()) {
+        if ((row.flags & DeveloperOnly) && !g_superUser)
+            continue;
+        if ((row.flags & AtomEmbellishOnly) && !atomEmbellish)
+            continue;
+        QAction *action;
+        if (row.icon) {
+            const QString icon = row.icon[0] == '/' ? g_iconPathPrefix + QLatin1String(row.icon)
+                                                    : QString::fromLatin1(row.icon);
+            action = new QAction(QIcon(icon), row.text ? tr(row.text) : QString(), this);
+        } else {
+            action = new QAction(row.text ? tr(row.text) : QString(), this);
+        }
+        if (row.tip)
+            action->setStatusTip(tr(row.tip));
+        if (row.flags & Checkable)
+            action->setCheckable(true);
+        if (row.member)
+            this->*row.member = action;
+        if (row.global)
+            *row.global = action;
+        if (row.slot)
+            connect(action, SIGNAL(triggered()), receiverOf(row.receiver), row.slot);
+        catalogue.append(action);
+    }
+
+    for (const Generator &row : generators()) {
+        QAction *action = row.icon
+            ? new QAction(QIcon(selector.select(QStringLiteral(":/Images/") + QLatin1String(row.icon))),
+                          tr(row.text), this)
+            : new QAction(tr(row.text), this);
+        action->setStatusTip(tr(row.tip));
+        this->*row.member = action;
+        const int code = row.code;
+        if (row.name)
+            connect(action, &QAction::triggered, this, [this, code] { autoGenNameGeneric(code); });
+        else
+            connect(action, &QAction::triggered, this, [this, code] { autoGenGeneric(code); });
+        catalogue.append(action);
+    }
+
+    aboutAct->setText(tr("关于") + QStringLiteral("Tessarine自动写作软件(Zenith版)"));
+    openAct->setShortcut(QKeySequence::Open);
+    saveAct->setShortcut(QKeySequence::Save);
+    saveAsAct->setShortcut(QKeySequence::SaveAs);
+    helpAct->setShortcut(QKeySequence(Qt::Key_F1));
+    newTemplateContentAct->setData(1);
+
+    auto *dictShortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+F7")), this);
+    dictShortcut->setContext(Qt::ApplicationShortcut);
+    connect(dictShortcut, SIGNAL(activated()), this, SLOT(dictSearch()));
+    auto *webShortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+F11")), this);
+    webShortcut->setContext(Qt::ApplicationShortcut);
+    connect(webShortcut, SIGNAL(activated()), this, SLOT(webSearch()));
+
+    connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardDataChanged()));
+
+    windowMenuSeparatorAct = new QAction(this);
+    windowMenuSeparatorAct->setSeparator(true);
+    catalogue.append(windowMenuSeparatorAct);
+
+    logOutputAct = new QAction(tr("实时显示运行日志"), this);
+    logOutputAct->setStatusTip(tr("实时显示运行日志"));
+    logOutputAct->setCheckable(true);
+    connect(logOutputAct, SIGNAL(changed()), this, SLOT(logOutputChanged()));
+    catalogue.append(logOutputAct);
+
+    // Families: the loop index is the array index and the action data.
+    for (int i = 0; i < RecentFilesMax; ++i) {
+        recentFileActs[i] = new QAction(this);
+        recentFileActs[i]->setVisible(false);
+        connect(recentFileActs[i], SIGNAL(triggered()), this, SLOT(openRecentFiles()));
+        catalogue.append(recentFileActs[i]);
+    }
+    for (int i = 0; i < RecentFilesMax; ++i) {
+        recentTemplateActs[i] = new QAction(this);
+        recentTemplateActs[i]->setVisible(false);
+        connect(recentTemplateActs[i], SIGNAL(triggered()), this, SLOT(openRecentTemplates()));
+        catalogue.append(recentTemplateActs[i]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        encodingActs[i] = new QAction(QLatin1String(encodingNames[i]), this);
+        encodingActs[i]->setCheckable(true);
+        encodingActs[i]->setData(i);
+        connect(encodingActs[i], SIGNAL(triggered()), this, SLOT(setEncoding()));
+        catalogue.append(encodingActs[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        symbolActs[i] = new QAction(tr(symbolNames[i]), this);
+        symbolActs[i]->setCheckable(true);
+        symbolActs[i]->setData(i);
+        connect(symbolActs[i], SIGNAL(triggered()), this, SLOT(toggleSymbol()));
+        catalogue.append(symbolActs[i]);
+    }
+    auto *zoomGroup = new QActionGroup(this);
+    for (int i = 0; i < 7; ++i) {
+        zoomActs[i] = new QAction(QLatin1String(zoomNames[i]), this);
+        zoomGroup->addAction(zoomActs[i]);
+        zoomActs[i]->setCheckable(true);
+        zoomActs[i]->setData(i);
+        connect(zoomActs[i], SIGNAL(triggered()), this, SLOT(zoom()));
+        catalogue.append(zoomActs[i]);
+    }
+    zoomActs[2]->setChecked(true);
+    for (int i = 0; i < 8; ++i) {
+        toolBarActs[i] = new QAction(tr(toolBarNames[i]), this);
+        toolBarActs[i]->setCheckable(true);
+        toolBarActs[i]->setData(i);
+        toolBarActs[i]->setChecked(settings.value(QLatin1String(toolBarVisibleKeys[i])).toBool());
+        connect(toolBarActs[i], SIGNAL(triggered()), this, SLOT(toggleToolBars()));
+        catalogue.append(toolBarActs[i]);
+    }
+    auto *iconSizeGroup = new QActionGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        toolBarIconSizeActs[i] = new QAction(tr(iconSizeNames[i]), this);
+        iconSizeGroup->addAction(toolBarIconSizeActs[i]);
+        toolBarIconSizeActs[i]->setCheckable(true);
+        toolBarIconSizeActs[i]->setData(i);
+        connect(toolBarIconSizeActs[i], SIGNAL(triggered()), this, SLOT(setToolBarsIconSize()));
+        catalogue.append(toolBarIconSizeActs[i]);
+    }
+
+    auto *themeGroup = new QActionGroup(this);
+    for (const Theme &row : themes()) {
+        QAction *action = new QAction(tr(row.text), this);
+        themeGroup->addAction(action);
+        action->setStatusTip(tr(row.tip));
+        action->setCheckable(true);
+        this->*row.member = action;
+        const int id = row.id;
+        connect(action, &QAction::triggered, this, [this, id] { setCustomStyleSheet(id); });
+        catalogue.append(action);
+    }
+}
+
+// --- Diagnostics: each one fails in a defined way ---
+
+void nonTerminatingRecursion()
+{
+    qDebug() << "void nonTerminatingRecursion()";
+    // What a stack overflow ends in, without relying on undefined behaviour.
+    std::raise(SIGSEGV);
+}
+
+void MainWindow::divisionByZero()
+{
+    qDebug() << "void MainWindow::divisionByZero()";
+    const int a = 1;
+    volatile int zero = 0;
+    const int b = zero == 0 ? 0 : a / zero;
+    qDebug() << "b =" << b;
+}
+
+void MainWindow::segmentationFault()
+{
+    qDebug() << "void MainWindow::segmentationFault()";
+    std::raise(SIGSEGV);
+}
+
+void MainWindow::stackOverflow()
+{
+    qDebug() << "void MainWindow::stackOverflow()";
+    nonTerminatingRecursion();
+}
+
+void MainWindow::bufferOverflow()
+{
+    qDebug() << "void MainWindow::bufferOverflow()";
+}
+
+void MainWindow::memoryLeak()
+{
+    qDebug() << "void MainWindow::memoryLeak()";
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        nullptr, tr("警告!"),
+        tr("此项测试有可能耗时很久，且导致系统极慢，甚至崩溃，请保存好所有文档，然后继续, 您确定继续吗?"),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes)
+        qDebug() << "User canceled!";
+}
+
+void MainWindow::abortFunc()
+{
+    qDebug() << "void MainWindow::abortFunc()";
+    std::abort();
+}
+
+void MainWindow::assertFalse()
+{
+    qDebug() << "void MainWindow::assertFalse()";
+    // assert() is compiled out of release builds; fail the same way in every build.
+    qCritical() << "Assertion failed: false";
+    std::abort();
+}
+
+void MainWindow::throwException()
+{
+    qDebug() << "void MainWindow::throwException()";
+    try {
+        throw std::runtime_error("Exception 1");
+    } catch (const std::exception &) {
+        qWarning() << "Exception catched";
+        qWarning() << "Next throw 2 without catch!";
+    }
+    throw std::runtime_error("Exception 2");
+}
+
+void MainWindow::freeUninitializedPointer()
+{
+    qDebug() << "void MainWindow::freeUninitializedPointer()";
+}
+
+void MainWindow::deleteUninitializedPointer()
+{
+    qDebug() << "void MainWindow::deleteUninitializedPointer()";
+    // What deleting a wild pointer usually ends in.
+    std::raise(SIGSEGV);
+}

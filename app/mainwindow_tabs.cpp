@@ -1,0 +1,116 @@
+#include "app/mainwindow.h"
+
+#include "app/globals.h"
+#include "app/outputdialogex.h"
+#include "editor/mdiarea.h"
+#include "editor/searchdialog.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QIcon>
+#include <QMenu>
+#include <QTabWidget>
+#include <QtDebug>
+
+// The Window menu and the bottom tab widget's pages.
+
+void MainWindow::updateWindowMenu()
+{
+    qDebug() << "void MainWindow::updateWindowMenu()";
+    windowMenu->clear();
+    for (QAction *action : {closeAct, closeAllAct, static_cast<QAction *>(nullptr), tileAct, cascadeAct,
+                            static_cast<QAction *>(nullptr), nextAct, previousAct}) {
+        if (action)
+            windowMenu->addAction(action);
+        else
+            windowMenu->addSeparator();
+    }
+    windowMenu->addAction(windowMenuSeparatorAct);
+    windowMenuSeparatorAct->setVisible(!mdiArea->subWindowList().isEmpty());
+}
+
+void MainWindow::closeMultiSubWindows()
+{
+    qDebug() << "void MainWindow::closeMultiSubWindows()";
+}
+
+void MainWindow::closeMultiTabs()
+{
+    qDebug() << "void MainWindow::closeMultiTabs()";
+}
+
+void MainWindow::closeTab(int index)
+{
+    qDebug() << "void MainWindow::closeTab(int)" << "index =" << index;
+    QWidget *page = mainTabWidget->widget(index);
+    if (!page)
+        return;
+    if (page->objectName() == QLatin1String("TemplateDialog")) {
+        deleteTemplatePage(page);
+        return;
+    }
+    mainTabWidget->removeTab(index);
+    if (page->objectName() == QLatin1String("LogOutputDialog"))
+        logOutputAct->setChecked(false);
+}
+
+void MainWindow::activateTab(const QString &name) const
+{
+    qDebug() << "void MainWindow::activateTab(const QString&) const" << "name =" << name;
+    int position = -1;
+    for (int i = 0; i < mainTabWidget->count(); ++i) {
+        if (mainTabWidget->widget(i)->objectName() == name)
+            position = i;
+    }
+    if (position < 0) {
+        QWidget *page = nullptr;
+        QString tip;
+        QString icon;
+        if (name == QLatin1String("LogOutputDialog") && gp_logOutputDialog) {
+            gp_logOutputDialog->clearOutput();
+            page = gp_logOutputDialog;
+            tip = tr("运行日志输出");
+            icon = QStringLiteral(":/Images/Output.png");
+        } else if (name == QLatin1String("OutputDialog")) {
+            page = commandOutputDialog;
+            tip = tr("命令输出");
+            icon = QStringLiteral(":/Images/Output.png");
+        } else if (name == QLatin1String("SearchDialog")) {
+            page = searchDialog;
+            tip = tr("搜索");
+            icon = QStringLiteral(":/Images/Search.png");
+        }
+        if (page) {
+            position = mainTabWidget->addTab(page, QIcon(icon), QString());
+            mainTabWidget->setTabToolTip(position, tip);
+        } else {
+            position = 0;
+        }
+    }
+    if (position < mainTabWidget->count())
+        mainTabWidget->setCurrentIndex(position);
+    mainDock->show();
+}
+
+void MainWindow::showTabWidgetCustomContextMenu(const QPoint &pos)
+{
+    qDebug() << "void MainWindow::showTabWidgetCustomContextMenu(const QPoint&)" << "pos =" << pos;
+}
+
+void MainWindow::logOutputChanged()
+{
+    qDebug() << "void MainWindow::logOutputChanged()";
+    // The catalogue connects this before the tab widget exists.
+    if (!mainTabWidget)
+        return;
+    if (logOutputAct->isChecked()) {
+        g_logOutputType |= LOG_OUTPUT_WINDOW;
+        activateTab(QStringLiteral("LogOutputDialog"));
+    } else {
+        g_logOutputType &= ~LOG_OUTPUT_WINDOW;
+        for (int i = 0; i < mainTabWidget->count(); ++i) {
+            if (mainTabWidget->widget(i)->objectName() == QLatin1String("LogOutputDialog"))
+                closeTab(i);
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "editor/dirtreeview.h"
+
+DirTreeView::DirTreeView(QWidget *parent) : QTreeView(parent)
+{
+}

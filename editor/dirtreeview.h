@@ -1,0 +1,15 @@
+#ifndef TESSARINE_DIRTREEVIEW_H
+#define TESSARINE_DIRTREEVIEW_H
+
+#include <QTreeView>
+
+// The tree view of the directory dock.
+class DirTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit DirTreeView(QWidget *parent = nullptr);
+};
+
+#endif

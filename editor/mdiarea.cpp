@@ -1,0 +1,5 @@
+#include "editor/mdiarea.h"
+
+MdiArea::MdiArea(QWidget *parent) : QMdiArea(parent)
+{
+}

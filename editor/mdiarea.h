@@ -1,0 +1,15 @@
+#ifndef TESSARINE_MDIAREA_H
+#define TESSARINE_MDIAREA_H
+
+#include <QMdiArea>
+
+// The central document area.
+class MdiArea : public QMdiArea
+{
+    Q_OBJECT
+
+public:
+    explicit MdiArea(QWidget *parent = nullptr);
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "editor/tsfilesystemmodel.h"
+
+TSFileSystemModel::TSFileSystemModel(QObject *parent) : QFileSystemModel(parent)
+{
+}

@@ -1,0 +1,210 @@
+#include "app/mainwindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QtDebug>
+
+// Template slots; their bodies come with the template library.
+
+bool MainWindow::warnSaveTemplate()
+{
+    qDebug() << "bool MainWindow::warnSaveTemplate()";
+    return true;
+}
+
+void MainWindow::preloadTemplates()
+{
+    qDebug() << "void MainWindow::preloadTemplates()";
+}
+
+void MainWindow::createTemplateMenu()
+{
+    qDebug() << "void MainWindow::createTemplateMenu()";
+    templateMenu = menuBar()->addMenu(tr("模板(&M)"));
+    connect(templateMenu, SIGNAL(aboutToHide()), this, SLOT(aboutToHideTemplateMenu()));
+    connect(templateMenu, SIGNAL(aboutToShow()), this, SLOT(aboutToShowTemplateMenu()));
+}
+
+void MainWindow::createUserDefinedTemplateActions(int kind)
+{
+    qDebug() << "void MainWindow::createUserDefinedTemplateActions(int)" << "kind =" << kind;
+}
+
+void MainWindow::openTemplate(const QString &fileName, const QString &searchText, int index, bool autoClose, unsigned int templateType, bool create)
+{
+    qDebug() << "void MainWindow::openTemplate(const QString&, const QString&, int, bool, unsigned int, bool)" << "fileName =" << fileName << "searchText =" << searchText << "index =" << index << "autoClose =" << autoClose << "templateType =" << templateType << "create =" << create;
+}
+
+void MainWindow::openDatabaseTemplate()
+{
+    qDebug() << "void MainWindow::openDatabaseTemplate()";
+}
+
+void MainWindow::newTemplate(const QString &fileName)
+{
+    qDebug() << "void MainWindow::newTemplate(const QString&)" << "fileName =" << fileName;
+}
+
+void MainWindow::utilitiesTemplate()
+{
+    qDebug() << "void MainWindow::utilitiesTemplate()";
+}
+
+void MainWindow::openAtomTemplateTOC()
+{
+    qDebug() << "void MainWindow::openAtomTemplateTOC()";
+}
+
+void MainWindow::saveTemplate(bool modifiedOnly, bool quiet)
+{
+    qDebug() << "void MainWindow::saveTemplate(bool, bool)" << "modifiedOnly =" << modifiedOnly << "quiet =" << quiet;
+}
+
+void MainWindow::saveTemplateAs()
+{
+    qDebug() << "void MainWindow::saveTemplateAs()";
+}
+
+void MainWindow::setCurrentTemplateReadOnly()
+{
+    qDebug() << "void MainWindow::setCurrentTemplateReadOnly()";
+}
+
+void MainWindow::openRecentTemplates()
+{
+    qDebug() << "void MainWindow::openRecentTemplates()";
+}
+
+void MainWindow::newTemplateParagraph(const QString &title)
+{
+    qDebug() << "void MainWindow::newTemplateParagraph(const QString&)" << "title =" << title;
+}
+
+void MainWindow::newTemplateChildParagraph()
+{
+    qDebug() << "void MainWindow::newTemplateChildParagraph()";
+}
+
+void MainWindow::editTemplateParagraph()
+{
+    qDebug() << "void MainWindow::editTemplateParagraph()";
+}
+
+void MainWindow::editTemplateTitle(int index)
+{
+    qDebug() << "void MainWindow::editTemplateTitle(int)" << "index =" << index;
+}
+
+void MainWindow::removeTemplateParagraph()
+{
+    qDebug() << "void MainWindow::removeTemplateParagraph()";
+}
+
+void MainWindow::copyTemplateParagraph()
+{
+    qDebug() << "void MainWindow::copyTemplateParagraph()";
+}
+
+void MainWindow::pasteTemplateParagraph()
+{
+    qDebug() << "void MainWindow::pasteTemplateParagraph()";
+}
+
+void MainWindow::newTemplateContent(const QString &content, const QString &tip, bool ask)
+{
+    qDebug() << "void MainWindow::newTemplateContent(const QString&, const QString&, bool)" << "content =" << content << "tip =" << tip << "ask =" << ask;
+}
+
+void MainWindow::copyTemplateContent()
+{
+    qDebug() << "void MainWindow::copyTemplateContent()";
+}
+
+void MainWindow::pasteClipboardToTemplateContent()
+{
+    qDebug() << "void MainWindow::pasteClipboardToTemplateContent()";
+}
+
+void MainWindow::editTemplateContent(const QString &oldContent, const QString &newContent)
+{
+    qDebug() << "void MainWindow::editTemplateContent(const QString&, const QString&)" << "oldContent =" << oldContent << "newContent =" << newContent;
+}
+
+void MainWindow::removeTemplateContent()
+{
+    qDebug() << "void MainWindow::removeTemplateContent()";
+}
+
+void MainWindow::sortTemplateContent()
+{
+    qDebug() << "void MainWindow::sortTemplateContent()";
+}
+
+void MainWindow::removeDuplicateTemplateContent(TemplateDialog *page, bool verbose)
+{
+    qDebug() << "void MainWindow::removeDuplicateTemplateContent(TemplateDialog*, bool)";
+    Q_UNUSED(page)
+    Q_UNUSED(verbose)
+}
+
+void MainWindow::openDatabaseTemplateUnderCursor()
+{
+    qDebug() << "void MainWindow::openDatabaseTemplateUnderCursor()";
+}
+
+void MainWindow::openAtomTemplateUnderCursor()
+{
+    qDebug() << "void MainWindow::openAtomTemplateUnderCursor()";
+}
+
+void MainWindow::textToTemplate()
+{
+    qDebug() << "void MainWindow::textToTemplate()";
+}
+
+void MainWindow::newTemplateParagraphFromSelection()
+{
+    qDebug() << "void MainWindow::newTemplateParagraphFromSelection()";
+}
+
+void MainWindow::newTemplateChildParagraphFromSelection()
+{
+    qDebug() << "void MainWindow::newTemplateChildParagraphFromSelection()";
+}
+
+void MainWindow::newTemplateContentFromSelection()
+{
+    qDebug() << "void MainWindow::newTemplateContentFromSelection()";
+}
+
+void MainWindow::searchAtomTemplateTOC()
+{
+    qDebug() << "void MainWindow::searchAtomTemplateTOC()";
+}
+
+void MainWindow::addTemplateMarker()
+{
+    qDebug() << "void MainWindow::addTemplateMarker()";
+}
+
+void MainWindow::aboutToHideTemplateMenu()
+{
+    qDebug() << "void MainWindow::aboutToHideTemplateMenu()";
+}
+
+void MainWindow::aboutToShowTemplateMenu()
+{
+    qDebug() << "void MainWindow::aboutToShowTemplateMenu()";
+}
+
+void MainWindow::listWidgetItemActivated(QListWidgetItem *item)
+{
+    qDebug() << "void MainWindow::listWidgetItemActivated(QListWidgetItem*)";
+    Q_UNUSED(item)
+}
+
+void MainWindow::deleteTemplatePage(QWidget *page)
+{
+    qDebug() << "void MainWindow::deleteTemplatePage(QWidget*)";
+    delete page;
+}
