@@ -135,6 +135,11 @@ class Checker:
                     atom = "Templates/Atom/%s.tsm" % m[1:-1]
                     if not os.path.isfile(os.path.join(self.data, atom)):
                         self.fault("%s: citation %s has no atom file" % (rel, m))
+                # Each citation becomes a paragraph of its own in a document, so
+                # outside the title generator a citation stands alone in its content.
+                inline_ok = rel == "Templates/标题.tsm" or rel.startswith("Templates/Atom/标题")
+                if CITATION.search(text) and not inline_ok and not CITATION.fullmatch(text.strip()):
+                    self.fault("%s: citation inside a sentence: %s" % (rel, text))
 
     def reach(self, rel, stack=()):
         """Markers reachable from a template through its atoms; reports cycles."""
