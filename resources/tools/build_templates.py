@@ -5,6 +5,8 @@ Source format (UTF-8, one file per topic):
   @ <path below data/>.tsm | <title> [| <menu label>]   starts a template
   # <entry title>                                     starts an entry
   <any other non-empty line>                          one content of the entry
+  @+ <path below data/>.tsm                           adds to a template above:
+                                                      "# title" reopens that entry
   @@ <path below data/>.txt                           starts a word list; each
                                                       following line is one item
 Blank lines and lines starting with ";;" are skipped.
@@ -31,7 +33,7 @@ def parse_sources():
     for name in sorted(os.listdir(SOURCES)):
         if not name.endswith(".txt"):
             continue
-        current = None
+        current = entry = None
         with open(os.path.join(SOURCES, name), encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
                 line = raw.rstrip("\n").strip()
@@ -41,23 +43,34 @@ def parse_sources():
                 if line.startswith("@@ "):
                     current = ("list", line[3:].strip(), [])
                     lists.append(current[1:])
+                elif line.startswith("@+ "):
+                    path = line[3:].strip()
+                    found = [t for t in templates if t[0] == path]
+                    if not found:
+                        sys.exit(where + ": no template to extend: " + path)
+                    current, entry = ("more", found[0]), None
                 elif line.startswith("@ "):
                     fields = [x.strip() for x in line[2:].split("|")]
                     path, title = fields[0], fields[1] if len(fields) > 1 else ""
                     label = fields[2] if len(fields) > 2 else "原子"
-                    current = ("tsm", (path, title, label, []))
+                    current, entry = ("tsm", (path, title, label, [])), None
                     templates.append(current[1])
                 elif current is None:
                     sys.exit(where + ": text before the first @ line")
                 elif current[0] == "list":
                     current[2].append(line)
                 elif line.startswith("# "):
-                    current[1][3].append((line[2:].strip(), []))
+                    title = line[2:].strip()
+                    same = [e for e in current[1][3] if e[0] == title]
+                    if current[0] == "more" and same:
+                        entry = same[0]
+                    else:
+                        entry = (title, [])
+                        current[1][3].append(entry)
                 else:
-                    entries = current[1][3]
-                    if not entries:
+                    if entry is None:
                         sys.exit(where + ": content before the first entry")
-                    entries[-1][1].append(line)
+                    entry[1].append(line)
     return templates, lists
 
 
