@@ -125,6 +125,11 @@ class Checker:
 
     def check_texts(self, rel, entries):
         for contents in entries:
+            seen = set()
+            for text in contents:
+                if text in seen and not rel.startswith("Templates/Atom/"):
+                    self.fault("%s: content listed twice in one entry: %s" % (rel, text))
+                seen.add(text)
             for text in contents:
                 rest = CITATION.sub("", text)
                 if "[" in rest or "]" in rest:
