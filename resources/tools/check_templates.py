@@ -127,7 +127,7 @@ class Checker:
         for contents in entries:
             seen = set()
             for text in contents:
-                if text in seen and not rel.startswith("Templates/Atom/"):
+                if text in seen:
                     self.fault("%s: content listed twice in one entry: %s" % (rel, text))
                 seen.add(text)
             for text in contents:
