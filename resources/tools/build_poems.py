@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Builds the poem templates Templates/诗歌/诗歌<FINAL>.tsm and Templates/诗歌.tsm.
 
-Lines come from the Tang poems of Debian's fortunes-zh package (the poems are in
-the public domain; the package is GPL-3.0+), sorted by the final (韵母) of their
+Lines come from the Tang poems and Song lyrics of Debian's fortunes-zh package
+(the poems are in the public domain; the package is GPL-3.0+), sorted by the final (韵母) of their
 last character, which is read from the kMandarin field of Unihan_Readings.txt in
 Debian's unicode-data package (Unicode licence).
 
-Usage: build_poems.py [tang300 file] [Unihan_Readings.txt(.bz2)] [data folder]
+Usage: build_poems.py [tang300 file, song100 beside it] [Unihan_Readings.txt(.bz2)] [data folder]
 """
 import bz2
 import os
@@ -17,7 +17,7 @@ import unicodedata
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TANG = "/usr/share/games/fortunes/tang300"
+TANG = "/usr/share/games/fortunes/tang300"   # song100 beside it is read too
 UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 
 GROUPS = ["a=a-ia-ua", "ai=ai-uai", "an=an-ian-uan", "ang=ang-iang-uang", "ao=ao-iao",
@@ -119,6 +119,9 @@ def main():
     data = sys.argv[3] if len(sys.argv) > 3 else os.path.join(HERE, "..", "..", "data")
     table = readings(unihan)
     lines = poem_lines(tang)
+    song = os.path.join(os.path.dirname(tang), "song100")
+    if os.path.isfile(song):
+        lines += [l for l in poem_lines(song) if l not in set(lines)]
     by_group = {g: {5: [], 7: []} for g in GROUPS}
     for l in lines:
         reading = table.get(l[-1])
