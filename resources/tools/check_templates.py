@@ -193,6 +193,10 @@ class Checker:
                 table = NOVEL_MARKERS
             for m in sorted(self.reach(rel) - table):
                 self.fault("%s: marker %s is not filled for this template" % (rel, m))
+        # Atom cycles, also among atoms no template cites.
+        for rel in sorted(all_tsm):
+            if rel.startswith("Templates/Atom/"):
+                self.reach(rel)
         # Catalogue and menu list.
         atoms = {n[:-4] for n in os.listdir(os.path.join(self.data, "Templates/Atom"))
                  if n.endswith(".tsm")} - {"原子模板库", "常用工具"}
@@ -234,7 +238,7 @@ class Checker:
                         self.fault("%s/%s.txt: empty" % (folder, n))
                 except OSError:
                     self.fault("missing word list %s/%s.txt" % (folder, n))
-        return self.faults
+        return list(dict.fromkeys(self.faults))
 
 
 def main():
