@@ -1,0 +1,1 @@
+tessarine_add_test(tst_generationengine ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationengine.cpp)
