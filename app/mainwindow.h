@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QTextBlockUserData;
 
@@ -43,6 +44,8 @@ public slots:
 private:
     bool autoGenRun(QString &out, const QString &file, bool allowBatch);
     void showAutoGenError(const QString &text);
+    // Set while the driver makes its runs.
+    std::shared_ptr<GenerationReaderCache> autoGenReaderCache;
     // Generation engine end
 };
 

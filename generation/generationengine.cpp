@@ -4,6 +4,7 @@
 #include "templates/domparser.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextCursor>
@@ -41,6 +42,28 @@ QString referenceName(QString reference)
 }
 
 } // namespace
+
+std::shared_ptr<DomParser> GenerationReaderCache::find(const QString &fileName) const
+{
+    auto found = m_entries.constFind(fileName);
+    if (found == m_entries.constEnd())
+        return nullptr;
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.size() != found->size || info.lastModified() != found->modified)
+        return nullptr;
+    return found->reader;
+}
+
+void GenerationReaderCache::insert(const QString &fileName, const std::shared_ptr<DomParser> &reader)
+{
+    const QFileInfo info(fileName);
+    // A file found only in another letter case is not kept.
+    if (!info.exists()) {
+        m_entries.remove(fileName);
+        return;
+    }
+    m_entries.insert(fileName, Entry{reader, info.lastModified(), info.size()});
+}
 
 GenerationEngine::GenerationEngine() = default;
 
@@ -91,10 +114,15 @@ DomParser *GenerationEngine::reader(const QString &fileName)
     auto found = m_readers.constFind(fileName);
     if (found != m_readers.constEnd())
         return found->get();
-    auto parser = std::make_shared<DomParser>();
-    if (!parser->readFile(fileName))
-        return nullptr;
-    parser->setTreeWidgetContent();
+    std::shared_ptr<DomParser> parser = readerCache ? readerCache->find(fileName) : nullptr;
+    if (!parser) {
+        parser = std::make_shared<DomParser>();
+        if (!parser->readFile(fileName))
+            return nullptr;
+        parser->setTreeWidgetContent();
+        if (readerCache)
+            readerCache->insert(fileName, parser);
+    }
     m_readers.insert(fileName, parser);
     return parser.get();
 }

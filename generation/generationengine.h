@@ -1,12 +1,14 @@
 #ifndef TESSARINE_GENERATIONENGINE_H
 #define TESSARINE_GENERATIONENGINE_H
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,8 @@ struct GenerationRecord
     int templateType = 1;
     QString fileName;
     QList<int> indexPath;
+    // The record an attach hook made of this one (see sharedCounterpart).
+    mutable std::any counterpart;
 };
 
 // Records are shared by every piece cut from one template line and by the
@@ -28,10 +32,41 @@ typedef QSharedPointer<const GenerationRecord> GenerationRecordPtr;
 // Outermost template first, one more record per atom level.
 typedef QList<GenerationRecordPtr> GenerationRecordList;
 
+// The one record of another type standing for an engine record: made by
+// make() on first use and handed out again for every later paragraph, so that
+// the paragraphs keep sharing their sources.
+template <typename TargetPtr, typename Make>
+TargetPtr sharedCounterpart(const GenerationRecordPtr &record, Make make)
+{
+    if (const TargetPtr *made = std::any_cast<TargetPtr>(&record->counterpart))
+        return *made;
+    TargetPtr target = make(*record);
+    record->counterpart = target;
+    return target;
+}
+
 struct GeneratedPiece
 {
     QString text;
     GenerationRecordList records;
+};
+
+// Parsed templates kept over the runs of one batch; an entry is used again
+// only while its file keeps its size and modification time.
+class GenerationReaderCache
+{
+public:
+    std::shared_ptr<DomParser> find(const QString &fileName) const;
+    void insert(const QString &fileName, const std::shared_ptr<DomParser> &reader);
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<DomParser> reader;
+        QDateTime modified;
+        qint64 size = -1;
+    };
+    QHash<QString, Entry> m_entries;
 };
 
 // Turns one template into pieces: one random pick per entry, atom references
@@ -61,6 +96,8 @@ public:
     std::function<void(int value, int maximum)> progress;
     // Lines of a poem template's read.
     int poemLineCount = 0;
+    // Optional: templates parsed by earlier runs.
+    std::shared_ptr<GenerationReaderCache> readerCache;
 
     // Reads, picks, expands and substitutes. On failure the pieces are left
     // empty and errorText() says what to show.

@@ -32,6 +32,7 @@ bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
 
     GenerationEngine engine;
     engine.substitute = autoGenHooks.substitute;
+    engine.readerCache = autoGenReaderCache;
     if (GenerationEngine::isPoemTemplate(autoGenTemplateFile) && autoGenHooks.poemLineNumbers)
         engine.poemLineCount = autoGenHooks.poemLineNumbers();
     // Shown for the run only; it cannot be cancelled since the run takes no events.
@@ -90,9 +91,12 @@ bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
 void MainWindow::autoGenStart()
 {
     qDebug() << "void MainWindow::autoGenStart()";
+    // The runs of one start read each template file once.
+    autoGenReaderCache = std::make_shared<GenerationReaderCache>();
     GenerationDriver::start(
         autoGenTemplateFile, autoGenHooks,
         [this](QString &out, const QString &file) { return autoGenFinal(out, file); }, this);
+    autoGenReaderCache.reset();
 }
 
 QStringList MainWindow::splitContentByAtomTemplate(const QString &content) const

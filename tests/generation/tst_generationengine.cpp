@@ -22,7 +22,14 @@ namespace {
 
 typedef QList<QStringList> Entries;
 
-// Stands in for the paragraph holder: keeps the records it is given.
+struct TestReference
+{
+    QString fileName;
+};
+typedef QSharedPointer<TestReference> TestReferencePtr;
+
+// Stands in for the paragraph holder: keeps the records it is given and
+// their counterparts.
 class RecordHolder : public QTextBlockUserData
 {
 public:
@@ -36,6 +43,7 @@ public:
             *deleted = true;
     }
     GenerationRecordList records;
+    QList<TestReferencePtr> counterparts;
     bool *deleted;
 };
 
@@ -221,7 +229,12 @@ void TestGenerationEngine::setUpWindow()
         piece.replace(QStringLiteral("__MAN1_NAME__"), QStringLiteral("张三"));
     };
     hooks.attachRecords = [](QTextBlock &block, const GenerationRecordList &records) {
-        block.setUserData(new RecordHolder(records));
+        auto *holder = new RecordHolder(records);
+        for (const GenerationRecordPtr &record : records)
+            holder->counterparts << sharedCounterpart<TestReferencePtr>(record, [](const GenerationRecord &r) {
+                return TestReferencePtr::create(TestReference{r.fileName});
+            });
+        block.setUserData(holder);
     };
     hooks.saveHistories = [this](GenerationTemplateClass kind) { savedHistories << kind; };
     hooks.batchSettings = [this](GenerationTemplateClass) { return batch; };
@@ -258,6 +271,14 @@ void TestGenerationEngine::fixtureInDocument()
         QVERIFY(recordsOf(*editor, b).first() == first.first());
     QVERIFY(recordsOf(*editor, 2).at(1) == recordsOf(*editor, 3).at(1));
     QVERIFY(recordsOf(*editor, 2).at(2) != recordsOf(*editor, 3).at(2));
+    // So are the holders' own records made from them.
+    auto counterparts = [this](int b) {
+        return static_cast<RecordHolder *>(editor->document()->findBlockByNumber(b).userData())->counterparts;
+    };
+    for (int b = 1; b < 4; ++b)
+        QVERIFY(counterparts(b).first() == counterparts(0).first());
+    QVERIFY(counterparts(2).at(1) == counterparts(3).at(1));
+    QCOMPARE(counterparts(3).at(2)->fileName, QStringLiteral("Templates/Atom/乙.tsm"));
 }
 
 void TestGenerationEngine::fixtureAsTitle()
@@ -684,18 +705,22 @@ void TestGenerationEngine::driverTitles()
     QVERIFY(!QFileInfo::exists(QStringLiteral("不用")));
     QVERIFY(urlSink.urls.isEmpty());
 
-    // The count is asked before each run; the template goes away after the first.
+    // The count is asked before each run: the template changes after the
+    // first run and goes away after the second.
     int asked = 0;
     window->autoGenHooks.titleCount = [&asked]() {
-        if (++asked == 2)
+        ++asked;
+        if (asked == 2)
+            writeTemplate(QStringLiteral("Templates/标题.tsm"), {{"秋"}});
+        else if (asked == 3)
             QFile::remove(QStringLiteral("Templates/标题.tsm"));
-        return 3;
+        return 5;
     };
     QString text;
     TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
     window->autoGenStart();
     QCOMPARE(text, QStringLiteral("Templates/标题.tsm 未找到或格式错误!"));
-    QCOMPARE(accessoryItems, QStringList{"春夜"});
+    QCOMPARE(accessoryItems, (QStringList{"春夜", "秋"}));
 }
 
 void TestGenerationEngine::driverPoem()
