@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -34,6 +35,15 @@ QString firstReference(const QString &text)
 {
     const QRegularExpressionMatch match = referencePattern().match(text);
     return match.hasMatch() ? match.captured(0) : QString();
+}
+
+// The text a piece shows once inserted as HTML.
+QString shownText(const QString &piece)
+{
+    static const QRegularExpression needsRendering(QStringLiteral("[<&\n\r\t]|  |^ | $"));
+    if (!needsRendering.match(piece).hasMatch())
+        return piece;
+    return QTextDocumentFragment::fromHtml(piece).toPlainText();
 }
 
 QString referenceName(QString reference)
@@ -311,7 +321,7 @@ bool writeBatchFile(const QString &fileName, const QList<GeneratedPiece> &pieces
     QTextStream out(&file);
     out.setCodec(QTextCodec::codecForName("UTF-8"));
     for (const GeneratedPiece &piece : pieces)
-        out << piece.text << '\n';
+        out << shownText(piece.text) << '\n';
     out.flush();
     const bool written = out.status() == QTextStream::Ok && file.error() == QFile::NoError;
     const QString reason = file.errorString();

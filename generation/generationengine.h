@@ -143,7 +143,8 @@ void insertPieces(const QTextCursor &cursor, const QList<GeneratedPiece> &pieces
 // Inserts plain text in a paragraph of its own at the cursor (a copy is used).
 void insertPlainParagraph(const QTextCursor &cursor, const QString &text);
 
-// Writes the pieces in UTF-8, one per line, into a new file; an existing file
+// Writes the pieces in UTF-8, one per line, as the editor would show them
+// (markup rendered, entities decoded), into a new file; an existing file
 // is never touched. False when it cannot be done; *error then holds a message
 // for the user, except when the file could not be opened (only logged).
 bool writeBatchFile(const QString &fileName, const QList<GeneratedPiece> &pieces, QString *error);

@@ -669,7 +669,8 @@ void TestGenerationEngine::driverBatch()
 
 void TestGenerationEngine::batchFileNeverOverwritten()
 {
-    writeTemplate(QStringLiteral("Templates/一段.tsm"), {{"新的"}});
+    // Pieces are written as the document would show them.
+    writeTemplate(QStringLiteral("Templates/一段.tsm"), {{"新的"}, {"价格&lt;100元 \n <b>粗</b>"}});
     {
         QFile file(QStringLiteral("已有.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -687,7 +688,7 @@ void TestGenerationEngine::batchFileNeverOverwritten()
     // A folder that cannot be made: the run fails quietly.
     QVERIFY(!window->autoGenFinal(out, QStringLiteral("已有.txt/sub/x.txt")));
     QVERIFY(window->autoGenFinal(out, QStringLiteral("新.txt")));
-    QCOMPARE(readUtf8(QStringLiteral("新.txt")), QStringLiteral("新的\n"));
+    QCOMPARE(readUtf8(QStringLiteral("新.txt")), QStringLiteral("新的\n价格<100元 粗\n"));
 }
 
 void TestGenerationEngine::driverTitles()
