@@ -195,6 +195,7 @@ GenerationEngine::Status GenerationEngine::generate(const QString &templateFile,
 
 bool GenerationEngine::expand(QList<GeneratedPiece> *pieces)
 {
+    qDebug() << "bool GenerationEngine::expand(QList<GeneratedPiece>*)" << pieces->size();
     for (int i = 0; i < pieces->size(); ++i) {
         bool hadReference = false;
         QString reference = firstReference(pieces->at(i).text);
@@ -293,6 +294,7 @@ void insertPieces(const QTextCursor &target, const QList<GeneratedPiece> &pieces
 
 void insertPlainParagraph(const QTextCursor &target, const QString &text)
 {
+    qDebug() << "void GenerationDelivery::insertPlainParagraph(const QTextCursor&, const QString&)";
     QTextCursor cursor(target);
     cursor.beginEditBlock();
     if (!cursor.atStart())
