@@ -207,6 +207,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     preloadTemplates();
 
     // mainThreadEmbellish: the word-database engine of this thread, made here once it exists.
+    installGenerationHooks();
 }
 
 MainWindow::~MainWindow()

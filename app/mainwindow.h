@@ -2,14 +2,17 @@
 #define TESSARINE_MAINWINDOW_H
 
 #include "app/codes.h"
+#include "generation/generationdriver.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <memory>
 
 class AutoGenInputDialog;
 class AutoGenInputDialog4Advertisement;
@@ -38,10 +41,10 @@ class QListWidget;
 class QListWidgetItem;
 class QMdiSubWindow;
 class QMenu;
-class QModelIndex;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class QTextBlockUserData;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -255,7 +258,6 @@ public slots:
     void autoGenGeneric(int code);
     void autoGenNameGeneric(int code);
     void autoGenToolBarOrientationChanged(Qt::Orientation orientation);
-    void autoGenStart();
     void resetAutoGenInputs();
     void resetAutoGenInputDialog4AdvertisementInputs();
     void resetAutoGenInputDialog4AdvertisementSoftInputs();
@@ -391,8 +393,6 @@ public:
     MdiArea *mdiArea = nullptr;
 
     QList<TemplateDialog *> templateDialogList;
-    bool highlightAutoGenContent = false;
-    QString highlightAutoGenContentColor;
 
     // Menus
     QMenu *fileMenu = nullptr;
@@ -715,6 +715,35 @@ private:
     QList<QAction *> catalogue;
     QStringList changedTemplateQueue;
     QStringList changedFileQueue;
+
+    // Generation engine
+public:
+    // Template of the next run, relative to the program's folder.
+    QString autoGenTemplateFile;
+    // The cursor handler follows generated paragraphs only while this is true.
+    bool cursorTrackingEnabled = true;
+    bool highlightAutoGenContent = false;
+    QString highlightAutoGenContentColor;
+    // The active document, the forms and the docks as generation sees them.
+    GenerationHooks autoGenHooks;
+
+    bool autoGenFinal(QString &out, const QString &file);
+    QStringList splitContentByAtomTemplate(const QString &content) const;
+
+public slots:
+    void autoGenStart();
+    void autoGenFinal();
+    void setBlockUserData(QTextBlockUserData *userData);
+    void setBlockUserData(const QString &fileName, const QModelIndex &index, const QList<int> &indexPath);
+
+private:
+    // Points the generation hooks at the documents, the forms and the docks.
+    void installGenerationHooks();
+    bool autoGenRun(QString &out, const QString &file, bool allowBatch);
+    void showAutoGenError(const QString &text);
+    // Set while the driver makes its runs.
+    std::shared_ptr<GenerationReaderCache> autoGenReaderCache;
+    // Generation engine end
 };
 
 #endif

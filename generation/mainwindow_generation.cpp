@@ -28,11 +28,6 @@ void MainWindow::autoGenToolBarOrientationChanged(Qt::Orientation orientation)
     autoGenInnerToolBar2->setOrientation(orientation);
 }
 
-void MainWindow::autoGenStart()
-{
-    qDebug() << "void MainWindow::autoGenStart()";
-}
-
 void MainWindow::resetAutoGenInputs()
 {
     qDebug() << "void MainWindow::resetAutoGenInputs()";

@@ -5,9 +5,12 @@ list(APPEND TESSARINE_SOURCES
     generation/autogeninputdialog4advertisement.cpp generation/autogeninputdialog4advertisement.h
     generation/autogeninputdialog4advertisementsoft.cpp generation/autogeninputdialog4advertisementsoft.h
     generation/autogennamedialog.cpp generation/autogennamedialog.h
+    generation/generationdriver.cpp generation/generationdriver.h
+    generation/generationengine.cpp generation/generationengine.h
     generation/inputfields.cpp generation/inputfields.h
     generation/inputhistory.cpp generation/inputhistory.h
     generation/mainwindow_generation.cpp
+    generation/mainwindow_generationengine.cpp
     generation/namebuilder.cpp generation/namebuilder.h
     generation/placeholders.cpp generation/placeholders.h
     generation/poemconfigdialog.cpp generation/poemconfigdialog.h

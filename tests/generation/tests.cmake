@@ -6,3 +6,4 @@ tessarine_add_test(tst_namegenerator ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_
 add_test(NAME tst_templatedata
     COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/resources/tools/check_templates.py
             ${CMAKE_SOURCE_DIR}/data)
+tessarine_add_test(tst_generationengine ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationengine.cpp)

@@ -1,0 +1,250 @@
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "editor/mdichild.h"
+#include "generation/autogeninputdialog.h"
+#include "generation/autogeninputdialog4advertisement.h"
+#include "generation/autogeninputdialog4advertisementsoft.h"
+#include "generation/generationengine.h"
+#include "generation/inputhistory.h"
+#include "generation/placeholders.h"
+#include "generation/poemconfigdialog.h"
+#include "generation/textblockuserdata.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QSettings>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtDebug>
+#include <memory>
+
+void MainWindow::showAutoGenError(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("错误"), text, QMessageBox::Ok, this);
+    box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+    box.exec();
+}
+
+bool MainWindow::autoGenFinal(QString &out, const QString &file)
+{
+    qDebug() << "bool MainWindow::autoGenFinal(QString&, const QString&)" << file;
+    return autoGenRun(out, file, true);
+}
+
+bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
+{
+    if (autoGenTemplateFile.isEmpty())
+        autoGenTemplateFile = file;
+    qDebug() << "autoGenTemplateFile:" << autoGenTemplateFile;
+
+    GenerationEngine engine;
+    engine.substitute = autoGenHooks.substitute;
+    engine.readerCache = autoGenReaderCache;
+    if (GenerationEngine::isPoemTemplate(autoGenTemplateFile) && autoGenHooks.poemLineNumbers)
+        engine.poemLineCount = autoGenHooks.poemLineNumbers();
+    // Shown for the run only; it cannot be cancelled since the run takes no events.
+    std::unique_ptr<QProgressDialog> progress;
+    engine.progress = [this, &progress](int value, int maximum) {
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(this);
+            progress->setCancelButton(nullptr);
+            progress->setLabelText(QString());
+            progress->setRange(0, maximum);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        progress->setValue(value);
+    };
+
+    QList<GeneratedPiece> pieces;
+    if (engine.generate(autoGenTemplateFile, &pieces) != GenerationEngine::Success) {
+        if (progress)
+            progress->reset();
+        showAutoGenError(engine.errorText());
+        return false;
+    }
+    if (progress)
+        progress->reset();
+
+    if (autoGenTemplateFile == GenerationDriver::TITLE_TEMPLATE) {
+        out += GenerationDelivery::joinPieces(pieces);
+        return true;
+    }
+
+    QTextEdit *editor = autoGenHooks.activeEditor ? autoGenHooks.activeEditor() : nullptr;
+    if (!editor)
+        return false;
+    const QTextCursor cursor = editor->textCursor();
+    if (cursor.isNull())
+        return false;
+
+    if (allowBatch && g_autoGenBatch) {
+        QString error;
+        if (!GenerationDelivery::writeBatchFile(file, pieces, &error)) {
+            if (!error.isEmpty())
+                showAutoGenError(error);
+            return false;
+        }
+        return true;
+    }
+
+    cursorTrackingEnabled = false;
+    GenerationDelivery::insertPieces(cursor, pieces, highlightAutoGenContent,
+                                     highlightAutoGenContentColor, autoGenHooks.attachRecords);
+    cursorTrackingEnabled = true;
+    return true;
+}
+
+void MainWindow::autoGenStart()
+{
+    qDebug() << "void MainWindow::autoGenStart()";
+    // The runs of one start read each template file once.
+    autoGenReaderCache = std::make_shared<GenerationReaderCache>();
+    GenerationDriver::start(
+        autoGenTemplateFile, autoGenHooks,
+        [this](QString &out, const QString &file) { return autoGenFinal(out, file); }, this);
+    autoGenReaderCache.reset();
+}
+
+QStringList MainWindow::splitContentByAtomTemplate(const QString &content) const
+{
+    qDebug() << "QStringList MainWindow::splitContentByAtomTemplate(const QString&) const";
+    return GenerationEngine::splitContentByAtomTemplate(content);
+}
+
+void MainWindow::autoGenFinal()
+{
+    qDebug() << "void MainWindow::autoGenFinal()";
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString content = action->property("content").toString();
+    for (const QString &part : splitContentByAtomTemplate(content)) {
+        autoGenTemplateFile.clear();
+        if (part.size() >= 2 && part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']'))) {
+            const QString name = part.mid(1, part.size() - 2);
+            // Only a valid atom name becomes a path.
+            if (!GenerationEngine::isValidAtomName(name)) {
+                showAutoGenError(GenerationEngine::unreadableText(GenerationEngine::atomFileName(name)));
+                continue;
+            }
+            QString scratch;
+            autoGenRun(scratch, GenerationEngine::atomFileName(name), false);
+            continue;
+        }
+        QTextEdit *editor = autoGenHooks.activeEditor ? autoGenHooks.activeEditor() : nullptr;
+        if (!editor)
+            break;
+        const QTextCursor cursor = editor->textCursor();
+        if (cursor.isNull())
+            break;
+        GenerationDelivery::insertPlainParagraph(cursor, part);
+    }
+}
+
+void MainWindow::setBlockUserData(QTextBlockUserData *userData)
+{
+    qDebug() << "void MainWindow::setBlockUserData(QTextBlockUserData*)";
+    QTextEdit *editor = autoGenHooks.activeEditor ? autoGenHooks.activeEditor() : nullptr;
+    QTextBlock block = editor ? editor->textCursor().block() : QTextBlock();
+    if (!block.isValid()) {
+        qCritical().noquote() << QStringLiteral("!block.isValid()");
+        delete userData;
+        return;
+    }
+    block.setUserData(userData);
+}
+
+void MainWindow::setBlockUserData(const QString &fileName, const QModelIndex &index,
+                                  const QList<int> &indexPath)
+{
+    qDebug() << "void MainWindow::setBlockUserData(const QString&, const QModelIndex&, "
+                "const QList<int>&)";
+    Q_UNUSED(fileName)
+    Q_UNUSED(index)
+    Q_UNUSED(indexPath)
+    QTextEdit *editor = autoGenHooks.activeEditor ? autoGenHooks.activeEditor() : nullptr;
+    QTextBlock block = editor ? editor->textCursor().block() : QTextBlock();
+    if (!block.isValid()) {
+        qCritical().noquote() << QStringLiteral("!block.isValid()");
+        return;
+    }
+    // An empty record list: the holder marks the paragraph as generated.
+    if (autoGenHooks.attachRecords)
+        autoGenHooks.attachRecords(block, GenerationRecordList());
+}
+
+void MainWindow::installGenerationHooks()
+{
+    GenerationHooks &hooks = autoGenHooks;
+    hooks.activeEditor = [this]() -> QTextEdit * { return activeMdiChild(); };
+    hooks.newDocument = [this]() { newFile(); };
+    hooks.substitute = [this](QString &piece) {
+        const PlaceholderTable table = placeholderTableFor(autoGenTemplateFile);
+        const QWidget *form = table == PlaceholderTable::Advertisement
+                                  ? static_cast<const QWidget *>(autoGenInputDialog4Advertisement)
+                              : table == PlaceholderTable::Advertorial
+                                  ? static_cast<const QWidget *>(autoGenInputDialog4AdvertisementSoft)
+                                  : static_cast<const QWidget *>(autoGenInputDialog);
+        if (!form)
+            return;
+        QList<QString> pieces{piece};
+        substitutePlaceholders(pieces, table, form);
+        piece = pieces.first();
+    };
+    hooks.attachRecords = [](QTextBlock &block, const GenerationRecordList &records) {
+        block.setUserData(new TextBlockUserData(records));
+    };
+    hooks.poemLineNumbers = [this]() { return poemConfigDialog ? poemConfigDialog->getLineNumbers() : 0; };
+    hooks.poemChoice = [this]() {
+        GenerationPoemChoice choice;
+        if (poemConfigDialog)
+            choice = {poemConfigDialog->getFinalSound(), poemConfigDialog->getLineNumbers(),
+                      poemConfigDialog->getTitle()};
+        return choice;
+    };
+    hooks.saveHistories = [this](GenerationTemplateClass kind) {
+        QSettings settings;
+        auto save = [&settings](const QVector<InputField> &fields) {
+            for (const InputField &field : fields)
+                writeInputHistory(field.comboBox, field.historyKey, settings);
+        };
+        if (kind == GenerationTemplateClass::Advertisement && autoGenInputDialog4Advertisement)
+            save(autoGenInputDialog4Advertisement->historyFields());
+        else if (kind == GenerationTemplateClass::Advertorial && autoGenInputDialog4AdvertisementSoft)
+            save(autoGenInputDialog4AdvertisementSoft->historyFields());
+        else if (kind != GenerationTemplateClass::Poem && autoGenInputDialog)
+            save(autoGenInputDialog->historyFields());
+    };
+    hooks.batchSettings = [this](GenerationTemplateClass kind) {
+        GenerationBatchSettings batch;
+        auto read = [&batch](const auto *form) {
+            if (form)
+                batch = {form->getGenCount(), form->getDir(), form->getName()};
+        };
+        if (kind == GenerationTemplateClass::Advertisement)
+            read(autoGenInputDialog4Advertisement);
+        else if (kind == GenerationTemplateClass::Advertorial)
+            read(autoGenInputDialog4AdvertisementSoft);
+        else
+            read(autoGenInputDialog);
+        return batch;
+    };
+    hooks.titleCount = [this]() { return autoGenInputDialog ? autoGenInputDialog->getGenCount() : 1; };
+    hooks.showAccessoryList = [this]() {
+        if (dictDock)
+            dictDock->hide();
+        if (accessoryDock)
+            accessoryDock->show();
+        if (accessoryListWidget)
+            accessoryListWidget->clear();
+    };
+    hooks.addAccessoryItem = [this](const QString &text) {
+        if (accessoryListWidget)
+            accessoryListWidget->addItem(text);
+    };
+}
