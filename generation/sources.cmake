@@ -5,6 +5,7 @@ list(APPEND TESSARINE_SOURCES
     generation/autogeninputdialog4advertisement.cpp generation/autogeninputdialog4advertisement.h
     generation/autogeninputdialog4advertisementsoft.cpp generation/autogeninputdialog4advertisementsoft.h
     generation/autogennamedialog.cpp generation/autogennamedialog.h
+    generation/generatorcatalogue.cpp generation/generatorcatalogue.h
     generation/inputfields.cpp generation/inputfields.h
     generation/inputhistory.cpp generation/inputhistory.h
     generation/mainwindow_generation.cpp
