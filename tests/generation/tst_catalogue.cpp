@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -433,7 +434,7 @@ void TestCatalogue::names_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("templateFile");
     QTest::addColumn<QList<QStringList>>("entries");
-    QTest::addColumn<QString>("choice");  // a radio button to click, or empty
+    QTest::addColumn<QString>("choice");  // a radio button to click, "=" and a fixed text; or empty
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("expected");
 
@@ -443,11 +444,17 @@ void TestCatalogue::names_data()
     QTest::newRow("male, all random") << "男名" << "Templates/男名.tsm" << male << "" << 10 << half + whole;
     QTest::newRow("male, odd count")
         << "男名" << "Templates/男名.tsm" << male << "" << 11 << half + whole + QStringList{"欧阳明华"};
+    QTest::newRow("male, fixed given name")
+        << "男名" << "Templates/男名.tsm" << male << "fixedRadioButton2=亮" << 10
+        << repeated(QStringLiteral("欧阳亮"), 10);
     QTest::newRow("female, one-character given name")
         << "女名" << "Templates/女名.tsm" << male << "oneCharRadioButton2" << 10 << half + half;
     QTest::newRow("male, no one-character surname ends")
         << "男名" << "Templates/男名.tsm" << male << "oneCharRadioButton1" << 10
         << repeated(QStringLiteral("华"), 5) + repeated(QStringLiteral("明华"), 5);
+    QTest::newRow("male, fixed surname")
+        << "男名" << "Templates/男名.tsm" << male << "fixedRadioButton1=李" << 10
+        << repeated(QStringLiteral("李华"), 5) + repeated(QStringLiteral("李明华"), 5);
     QTest::newRow("place through an atom")
         << "地名" << "Templates/地名.tsm" << QList<QStringList>{{"[山名]"}, {"村"}} << "" << 10
         << repeated(QStringLiteral("青山村"), 10);
@@ -474,8 +481,13 @@ void TestCatalogue::names()
     AutoGenNameDialog *dialog = window->autoGenNameDialog;
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(window->autoGenTemplateFile, Unchanged);
-    if (!choice.isEmpty())
-        dialog->findChild<QRadioButton *>(choice)->click();
+    if (!choice.isEmpty()) {
+        const QString button = choice.section(QLatin1Char('='), 0, 0);
+        dialog->findChild<QRadioButton *>(button)->click();
+        if (choice.contains(QLatin1Char('=')))
+            dialog->findChild<QLineEdit *>(QStringLiteral("fixedLineEdit") + button.right(1))
+                ->setText(choice.section(QLatin1Char('='), 1));
+    }
     dialog->findChild<QSpinBox *>(QStringLiteral("countSpinBox"))->setValue(count);
     if (expected.isEmpty())
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("无此原子.tsm does not exist"));
