@@ -254,9 +254,19 @@ public slots:
     void fileChanged(const QString &path);
 
     // --- Generation (generation/mainwindow_generation.cpp) ---
+public:
+    // Shows the form a generator code asks for (or starts the run at once).
+    void autoGenInit(int code);
 public slots:
     void autoGenGeneric(int code);
     void autoGenNameGeneric(int code);
+    void autoGenNameGenericStart(int selection1, const QString &str1, int selection2,
+                                 const QString &str2, int selection3, const QString &str3,
+                                 int count, int type, int selection4, const QString &str4,
+                                 int selection5, const QString &str5);
+    void onToolBarListWidgetItemClicked(QListWidgetItem *item);
+    void name();
+    void title();
     void autoGenToolBarOrientationChanged(Qt::Orientation orientation);
     void resetAutoGenInputs();
     void resetAutoGenInputDialog4AdvertisementInputs();
@@ -303,6 +313,9 @@ public slots:
     void autoGen();
     void autoGenFromCurrentItem();
     void autoGenAll();
+public:
+    // The name generator's options, made on first use.
+    class AutoGenNameDialog *autoGenNameDialog = nullptr;
 
     // --- Language tools (language/mainwindow_language.cpp) ---
 public slots:

@@ -7,6 +7,7 @@ list(APPEND TESSARINE_SOURCES
     generation/autogennamedialog.cpp generation/autogennamedialog.h
     generation/generationdriver.cpp generation/generationdriver.h
     generation/generationengine.cpp generation/generationengine.h
+    generation/generatorcatalogue.cpp generation/generatorcatalogue.h
     generation/inputfields.cpp generation/inputfields.h
     generation/inputhistory.cpp generation/inputhistory.h
     generation/mainwindow_generation.cpp

@@ -1,5 +1,6 @@
 #include "templates/domparser.h"
 
+#include "generation/namebuilder.h"
 #include "templates/templateitem.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
@@ -28,25 +27,6 @@ const QString TITLE_ATTRIBUTE = QStringLiteral("title");
 // An entry with more contents than this below it shows a progress dialog.
 const int PROGRESS_THRESHOLD = 500;
 const int PROGRESS_STEP = 100;
-
-// Codes and part modes of the name generator.
-const int NAME_TYPE_MALE = 58;
-const int NAME_TYPE_FEMALE = 59;
-const int NAME_TYPE_ALIEN = 64;
-const int NAME_PART_RANDOM = 0;
-const int NAME_PART_ONE_CHAR = 1;
-const int NAME_PART_TWO_CHAR = 2;
-const int NAME_PART_FIXED = 3;
-// Bounds that keep a name run finite on unsuitable templates.
-const int NAME_MAX_REPICKS = 1000;
-const int NAME_MAX_ATOM_EXPANSIONS = 1000;
-
-// An atom reference: a name of letters, digits, "|" or CJK ideographs in brackets.
-const QRegularExpression &atomReferencePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("\\[[A-Z|a-z|0-9|\\x{4e00}-\\x{9fa5}]+\\]"));
-    return pattern;
-}
 
 // The text a content reads as: blanks alone count as nothing.
 QString contentText(const QDomElement &element)
@@ -337,37 +317,6 @@ bool DomParser::randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>
     return true;
 }
 
-// Replaces every atom reference in text by a pick of its atom template, also
-// references that a pick brings in. False when an atom template cannot be read.
-bool DomParser::expandNameAtoms(QString &text)
-{
-    int expansions = 0;
-    QRegularExpressionMatch match = atomReferencePattern().match(text);
-    while (match.hasMatch()) {
-        const QString reference = match.captured(0);
-        QString name = reference;
-        name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        const QString atomFile = QStringLiteral("Templates/Atom/") + name + QStringLiteral(".tsm");
-        int at;
-        while ((at = text.indexOf(reference)) >= 0) {
-            if (++expansions > NAME_MAX_ATOM_EXPANSIONS) {
-                qWarning() << "Too many atom template references in a name, last:" << reference;
-                return true;
-            }
-            DomParser atom;
-            if (!atom.readFile(atomFile))
-                return false;
-            QList<QString> picks;
-            int entryCount = 0;
-            QList<QList<int>> paths;
-            atom.randomReadFile(&picks, &entryCount, &paths);
-            text.replace(at, reference.size(), picks.isEmpty() ? QString() : picks.first());
-        }
-        match = atomReferencePattern().match(text);
-    }
-    return true;
-}
-
 bool DomParser::randomReadFileMulti4Name(const QString &str1, int mode1, const QString &str2,
                                          int mode2, const QString &str3, int mode3, int count,
                                          int type, QList<QString> *names, const QString &str4,
@@ -377,51 +326,23 @@ bool DomParser::randomReadFileMulti4Name(const QString &str1, int mode1, const Q
                 "const QString&, int, int, int, QList<QString>*, const QString&, int, "
                 "const QString&, int)"
              << "count:" << count << "type:" << type;
-    const int modes[5] = {mode1, mode2, mode3, mode4, mode5};
-    const QString fixedTexts[5] = {str1, str2, str3, str4, str5};
-    const bool personal = type == NAME_TYPE_MALE || type == NAME_TYPE_FEMALE;
-    const QDomNodeList entries = doc.elementsByTagName(ENTRY_TAG);
-    const int entryCount = entries.count();
-
-    for (int i = 0; i < count; ++i) {
-        QString name;
-        for (int p = 0; p < entryCount; ++p) {
-            const QDomNodeList children = entries.at(p).childNodes();
-            const int n = children.count();
-            const int mode = p < 5 ? modes[p] : NAME_PART_RANDOM;
-            QString text;
-            bool skip = false;
-            for (int attempt = 0;; ++attempt) {
-                // An entry without children gives an empty part.
-                text = n > 0 ? children.at(std::rand() % n).toElement().text() : QString();
-                if (!expandNameAtoms(text))
-                    return false;
-                if (type == NAME_TYPE_ALIEN && p >= 2 && p <= 4 && mode != NAME_PART_FIXED
-                    && QRandomGenerator::global()->bounded(2) == 1)
-                    text.clear();
-                if (p < 5 && mode == NAME_PART_FIXED)
-                    text = fixedTexts[p];
-                if (!personal)
-                    break;
-                if (p == 1 && modes[1] == NAME_PART_ONE_CHAR) {
-                    skip = true;
-                } else if (p == 1 && modes[1] == NAME_PART_RANDOM && i < count / 2) {
-                    skip = true;
-                } else if (p == 0 && attempt < NAME_MAX_REPICKS) {
-                    const int length = text.toUcs4().size();
-                    if ((mode == NAME_PART_ONE_CHAR && length != 1)
-                        || (mode == NAME_PART_TWO_CHAR && length != 2))
-                        continue;
-                } else if (p == 2 && modes[1] == NAME_PART_FIXED) {
-                    skip = true;
-                }
-                break;
-            }
-            if (!skip)
-                name += text;
-        }
-        if (names)
-            names->append(name);
-    }
-    return true;
+    // Atom references in a pick take the first pick of their atom template.
+    const AtomPickReader readAtom = [](const QString &atomFile, QStringList *picks) {
+        DomParser atom;
+        if (!atom.readFile(atomFile))
+            return false;
+        atom.setTreeWidgetContent();
+        QList<QString> texts;
+        int entryCount = 0;
+        QList<QList<int>> paths;
+        atom.randomReadFile(&texts, &entryCount, &paths);
+        *picks = texts;
+        return true;
+    };
+    QList<QString> made;
+    const bool complete = randomNames(doc, readAtom, str1, mode1, str2, mode2, str3, mode3, count, type,
+                                      &made, str4, mode4, str5, mode5);
+    if (names)
+        names->append(made);
+    return complete;
 }

@@ -41,7 +41,6 @@ public:
 
 private:
     bool treeLost() const;
-    bool expandNameAtoms(QString &text);
 
     QDomDocument doc;
     QString templateTitle;

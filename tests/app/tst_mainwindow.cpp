@@ -461,7 +461,9 @@ void TestMainWindow::generatorCodes()
     action->trigger();
     const QString call = name ? QStringLiteral("void MainWindow::autoGenNameGeneric(int) code = %1")
                               : QStringLiteral("void MainWindow::autoGenGeneric(int) code = %1");
-    QCOMPARE(LogCapture::starting({QStringLiteral("void MainWindow::autoGen")}), QStringList{call.arg(code)});
+    QCOMPARE(LogCapture::starting({QStringLiteral("void MainWindow::autoGenGeneric("),
+                                   QStringLiteral("void MainWindow::autoGenNameGeneric(int)")}),
+             QStringList{call.arg(code)});
 }
 
 void TestMainWindow::shortcuts_data()

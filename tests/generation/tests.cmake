@@ -7,3 +7,4 @@ add_test(NAME tst_templatedata
     COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/resources/tools/check_templates.py
             ${CMAKE_SOURCE_DIR}/data)
 tessarine_add_test(tst_generationengine ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationengine.cpp)
+tessarine_add_test(tst_catalogue ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_catalogue.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)

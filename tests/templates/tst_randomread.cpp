@@ -170,9 +170,9 @@ void TestRandomRead::names_data()
     QTest::newRow("entry without contents is an empty part")
         << Entries{{"甲"}, {}, {"丙"}} << 62 << QList<int>{0, 0, 0, 0, 0} << none << 10 << "^甲丙$"
         << "^甲丙$";
-    QTest::newRow("no suitable surname ends")
+    QTest::newRow("no suitable surname ends with an empty surname")
         << Entries{{"欧阳"}, {"明"}, {"华"}} << 58 << QList<int>{1, 2, 0, 0, 0} << none << 10
-        << "^欧阳明华$" << "^欧阳明华$";
+        << "^明华$" << "^明华$";
     QTest::newRow("atom without contents")
         << Entries{{"[空]甲"}} << 62 << QList<int>{0, 0, 0, 0, 0} << none << 10 << "^甲$" << "^甲$";
     QTest::newRow("no entries") << Entries{} << 58 << QList<int>{0, 0, 0, 0, 0} << none << 10 << "^$"
@@ -217,14 +217,15 @@ void TestRandomRead::namesStopAtMissingAtom()
     QVERIFY(!parser.randomReadFileMulti4Name("", 0, "", 0, "", 0, 10, 62, &names, "", 0, "", 0));
     QCOMPARE(names, QList<QString>{"旧"});
 
-    // A self-referencing atom ends after a bounded number of expansions.
+    // A self-referencing atom ends after a bounded number of expansions, as a
+    // failed run that keeps the names made before.
     writeBytes(QStringLiteral("s.tsm"), templateOf({{"[套]"}}));
     DomParser loop;
     QVERIFY(loop.readFile(QStringLiteral("s.tsm")));
     names.clear();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Too many atom template references"));
-    QVERIFY(loop.randomReadFileMulti4Name("", 0, "", 0, "", 0, 1, 62, &names, "", 0, "", 0));
-    QCOMPARE(names, QList<QString>{"[套]"});
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Atom template expansion does not end"));
+    QVERIFY(!loop.randomReadFileMulti4Name("", 0, "", 0, "", 0, 1, 62, &names, "", 0, "", 0));
+    QCOMPARE(names, QList<QString>{});
 }
 
 TESSARINE_TEST_MAIN(TestRandomRead)
