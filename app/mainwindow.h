@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTime>
+#include <functional>
 
 class AutoGenInputDialog;
 class AutoGenInputDialog4Advertisement;
@@ -179,6 +181,10 @@ public slots:
     // --- Documents (editor/mainwindow_documents.cpp) ---
 public:
     MdiChild *activeMdiChild() const;
+    MdiChild *createMdiChild();
+    QMdiSubWindow *findMdiChild(const QString &fileName) const;
+    void addRecentFile(const QString &fileName);
+    void notifyFileChange(const QString &path);
     void createSearchDialog();
     void updateRecentFilesActions();
     void updateCharactersCountOnStatusBar();
@@ -194,7 +200,7 @@ public slots:
     void openContainingDirectoryUsingDirectoryDock();
     void openRecentFiles();
     void emptyRecentFilesList();
-    ErrorCode save(bool byUser = true);
+    ErrorCode save(bool manual = true);
     void saveAs();
     void saveAll();
     void printPreview();
@@ -249,6 +255,16 @@ public slots:
     void setActiveSubWindow(QWidget *window);
     void autoSaveCheck();
     void fileChanged(const QString &path);
+public:
+    // Activates one sub-window of the list a Window-menu entry was built from.
+    struct windowMenuActionTriggered {
+        MainWindow *window;
+        QList<QMdiSubWindow *> subWindows;
+        int position;
+        void operator()() const;
+    };
+    // The clock autoSaveCheck reads (replaceable, so the timing can be checked).
+    std::function<QTime()> autoSaveClock;
 
     // --- Generation (generation/mainwindow_generation.cpp) ---
 public slots:
