@@ -363,10 +363,13 @@ void MainWindow::fileChanged(const QString &path)
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && isActiveWindow() && fileChangeMutex.tryLock()) {
-        for (QStringList *queue : {&changedFileQueue, &changedTemplateQueue}) {
-            while (!queue->isEmpty()) {
-                notifyFileChange(queue->first());
-                queue->removeFirst();
+        // Paths that come in while a prompt is open are asked about in this round too.
+        while (!changedFileQueue.isEmpty() || !changedTemplateQueue.isEmpty()) {
+            for (QStringList *queue : {&changedFileQueue, &changedTemplateQueue}) {
+                while (!queue->isEmpty()) {
+                    notifyFileChange(queue->first());
+                    queue->removeFirst();
+                }
             }
         }
         fileChangeMutex.unlock();

@@ -3,16 +3,13 @@
 
 #include <QMdiArea>
 
-// The central document area; web-page sub-windows follow its size.
+// The central document area.
 class MdiArea : public QMdiArea
 {
     Q_OBJECT
 
 public:
     explicit MdiArea(QWidget *parent = nullptr);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 };
 
 #endif

@@ -701,7 +701,7 @@ void TestDocuments::statusBarFollowsActiveDocument()
     QCOMPARE(window->readOnlyToolButton->property("ReadOnly").toBool(), true);
     QVERIFY(window->cutAct->isEnabled());
     QVERIFY(window->copyAct->isEnabled());
-    window->toggleInsertOverwriteMode();
+    QTest::keyClick(second, Qt::Key_Insert);
     QCOMPARE(window->insertOverwritePushButton->text(), QStringLiteral("OVR"));
     QVERIFY(second->overwriteMode());
     window->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
@@ -709,6 +709,9 @@ void TestDocuments::statusBarFollowsActiveDocument()
     QVERIFY(!window->cutAct->isEnabled());
     QVERIFY(!first->overwriteMode());
     QCOMPARE(window->insertOverwritePushButton->text(), QStringLiteral("INS"));
+    QTest::keyClick(first, Qt::Key_Insert);
+    QVERIFY(first->overwriteMode());
+    QCOMPARE(window->insertOverwritePushButton->text(), QStringLiteral("OVR"));
 }
 
 void TestDocuments::tabContextMenu_data()
