@@ -172,6 +172,8 @@ private slots:
     void windowMenuAndCloseCommands();
     void directoryDock_data();
     void directoryDock();
+    void closingTheWindow_data();
+    void closingTheWindow();
 
 public slots:
     void captureUrl(const QUrl &url) { openedUrls << url; }
@@ -829,6 +831,45 @@ void TestDocuments::directoryDock()
     const QStringList headers = {"名称", "大小", "类型", "修改日期"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), headers.at(i));
+}
+
+void TestDocuments::closingTheWindow_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing modified") << QString() << true;
+    QTest::newRow("modified, not saved") << QStringLiteral("不保存") << true;
+    QTest::newRow("modified, cancelled") << QStringLiteral("取消") << false;
+}
+
+void TestDocuments::closingTheWindow()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    const QString name = dir->filePath(QStringLiteral("c.txt"));
+    writeFile(name, "c");
+    {
+        MainWindow second;
+        second.show();
+        second.newFile();
+        second.open(name);
+        if (!answer.isEmpty()) {
+            typeText(second.activeMdiChild(), QStringLiteral("typed"));
+            TestSupport::answerNextModal([answer](QWidget *widget) {
+                for (QAbstractButton *button : widget->findChildren<QAbstractButton *>())
+                    if (button->text() == answer)
+                        button->click();
+            });
+        }
+        QCOMPARE(second.close(), closed);
+        QCOMPARE(editors(second).isEmpty(), closed);
+        for (MdiChild *child : editors(second))
+            child->document()->setModified(false);
+    }
+    QCOMPARE(readAll(name), QByteArray("c"));
+    // The shared pointers go back to the window of the other tests.
+    gp_mainWindow = window.get();
+    gp_fileSystemWatcher = window->findChild<QFileSystemWatcher *>();
 }
 
 TESSARINE_TEST_MAIN(TestDocuments)
