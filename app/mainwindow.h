@@ -185,6 +185,8 @@ public:
     QMdiSubWindow *findMdiChild(const QString &fileName) const;
     void addRecentFile(const QString &fileName);
     void notifyFileChange(const QString &path);
+    // True when an editor shows the file of this canonical path.
+    bool showsDocument(const QString &path) const;
     void createSearchDialog();
     void updateRecentFilesActions();
     void updateCharactersCountOnStatusBar();

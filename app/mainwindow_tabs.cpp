@@ -38,7 +38,8 @@ void MainWindow::updateWindowMenu()
             continue;
         const QString text = (i < 9 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2"))
                                  .arg(i + 1)
-                                 .arg(child->userFriendlyCurrentFile());
+                                 .arg(child->userFriendlyCurrentFile().replace(QLatin1Char('&'),
+                                                                               QLatin1String("&&")));
         QAction *action = windowMenu->addAction(text);
         action->setCheckable(true);
         action->setChecked(child == active);

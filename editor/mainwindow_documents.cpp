@@ -280,7 +280,8 @@ void MainWindow::updateRecentFilesActions()
         if (i < shown) {
             action->setText(QStringLiteral("&%1 %2")
                                 .arg(i + 1)
-                                .arg(QDir::cleanPath(QDir::current().absoluteFilePath(files.at(i)))));
+                                .arg(QDir::cleanPath(QDir::current().absoluteFilePath(files.at(i)))
+                                         .replace(QLatin1Char('&'), QLatin1String("&&"))));
             action->setData(files.at(i));
             action->setVisible(true);
         } else {
@@ -348,9 +349,25 @@ void MainWindow::autoSaveCheck()
         saveTemplate(true, false);
 }
 
+bool MainWindow::showsDocument(const QString &path) const
+{
+    for (QMdiSubWindow *window : mdiArea->subWindowList()) {
+        auto *child = qobject_cast<MdiChild *>(window->widget());
+        if (child && !child->untitled && child->currentFile == path)
+            return true;
+    }
+    return false;
+}
+
 void MainWindow::fileChanged(const QString &path)
 {
     qDebug() << "void MainWindow::fileChanged(const QString&)" << "path =" << path;
+    // A document closed since it was opened is no longer asked about.
+    if (!isTemplatePath(path) && !showsDocument(path)) {
+        if (gp_fileSystemWatcher)
+            gp_fileSystemWatcher->removePath(path);
+        return;
+    }
     if (isActiveWindow()) {
         notifyFileChange(path);
         return;
@@ -381,6 +398,8 @@ void MainWindow::notifyFileChange(const QString &path)
 {
     qDebug() << "void MainWindow::notifyFileChange(const QString&)" << "path =" << path;
     const bool isTemplate = isTemplatePath(path);
+    if (!isTemplate && !showsDocument(path))
+        return;
     QMessageBox box(QMessageBox::Warning, tr("警告!"),
                     (isTemplate ? tr("以下模板已被其它程序修改, 是否重新加载?\n")
                                 : tr("以下文件已被其它程序修改, 是否重新加载?\n"))

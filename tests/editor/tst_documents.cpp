@@ -164,6 +164,7 @@ private slots:
     void outsideChangePrompt_data();
     void outsideChangePrompt();
     void outsideChangesWhileInactive();
+    void closedDocumentIsNotAskedAbout();
     void encodingMenu_data();
     void encodingMenu();
     void statusBarFollowsActiveDocument();
@@ -285,6 +286,11 @@ void TestDocuments::recentFiles()
     QCOMPARE(recentList().first(), otherSpelling);
     QCOMPARE(recentList().size(), 10);
     QCOMPARE(recentList().filter(QStringLiteral("f5.txt")).size(), 1);
+
+    // An ampersand in a path is shown, not taken as a mnemonic.
+    writeFile(dir->filePath(QStringLiteral("r&d.txt")), "rd");
+    window->open(dir->filePath(QStringLiteral("r&d.txt")));
+    QCOMPARE(window->recentFileActs[0]->text(), QStringLiteral("&1 ") + dir->path() + QStringLiteral("/r&&d.txt"));
 
     window->emptyRecentFilesList();
     QVERIFY(!QSettings().contains(QStringLiteral("RecentFileList")));
@@ -602,6 +608,20 @@ void TestDocuments::outsideChangesWhileInactive()
     QCOMPARE(answerer.texts,
              QStringList({QStringLiteral("以下文件已被其它程序修改, 是否重新加载?\n") + canonical,
                           QStringLiteral("以下模板已被其它程序修改, 是否重新加载?\n") + templ}));
+}
+
+void TestDocuments::closedDocumentIsNotAskedAbout()
+{
+    const QString name = dir->filePath(QStringLiteral("gone.txt"));
+    writeFile(name, "gone");
+    const QString canonical = openFile(name)->currentFile;
+    window->closeAct->trigger();
+    QVERIFY(editors(*window).isEmpty());
+    BoxAnswerer answerer(QMessageBox::No);
+    window->fileChanged(canonical);
+    QTest::qWait(100);
+    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(!gp_fileSystemWatcher->files().contains(canonical));
 }
 
 void TestDocuments::encodingMenu_data()
