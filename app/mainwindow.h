@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <memory>
+#include <QTime>
+#include <functional>
 
 class AutoGenInputDialog;
 class AutoGenInputDialog4Advertisement;
@@ -182,6 +184,12 @@ public slots:
     // --- Documents (editor/mainwindow_documents.cpp) ---
 public:
     MdiChild *activeMdiChild() const;
+    MdiChild *createMdiChild();
+    QMdiSubWindow *findMdiChild(const QString &fileName) const;
+    void addRecentFile(const QString &fileName);
+    void notifyFileChange(const QString &path);
+    // True when an editor shows the file of this canonical path.
+    bool showsDocument(const QString &path) const;
     void createSearchDialog();
     void updateRecentFilesActions();
     void updateCharactersCountOnStatusBar();
@@ -197,7 +205,7 @@ public slots:
     void openContainingDirectoryUsingDirectoryDock();
     void openRecentFiles();
     void emptyRecentFilesList();
-    ErrorCode save(bool byUser = true);
+    ErrorCode save(bool manual = true);
     void saveAs();
     void saveAll();
     void printPreview();
@@ -252,6 +260,16 @@ public slots:
     void setActiveSubWindow(QWidget *window);
     void autoSaveCheck();
     void fileChanged(const QString &path);
+public:
+    // Activates one sub-window of the list a Window-menu entry was built from.
+    struct windowMenuActionTriggered {
+        MainWindow *window;
+        QList<QMdiSubWindow *> subWindows;
+        int position;
+        void operator()() const;
+    };
+    // The clock autoSaveCheck reads (replaceable, so the timing can be checked).
+    std::function<QTime()> autoSaveClock;
 
     // --- Generation (generation/mainwindow_generation.cpp) ---
 public:

@@ -5,6 +5,7 @@
 #include "app/outputdialogex.h"
 #include "editor/dirtreeview.h"
 #include "editor/mdiarea.h"
+#include "editor/mdichild.h"
 #include "editor/tsfilesystemmodel.h"
 
 #include <QAction>
@@ -514,9 +515,9 @@ void MainWindow::updateMenusStatusBar(QMdiSubWindow *window)
     for (QAction *action : {pasteAct, pasteAsPlainTextAct, deleteAct})
         action->setEnabled(hasEditor && clipboardText);
 
-    // The selection test needs the editor's cursor; without an editor both stay off.
-    cutAct->setEnabled(false);
-    copyAct->setEnabled(false);
+    const bool selection = hasEditor && e->textCursor().hasSelection();
+    cutAct->setEnabled(selection);
+    copyAct->setEnabled(selection);
     updateEncodingActions();
 
     if (!window || !window->widget()) {
@@ -527,8 +528,12 @@ void MainWindow::updateMenusStatusBar(QMdiSubWindow *window)
     switch (type) {
     case SUB_WINDOW_TYPE_TEXT_EDITOR:
         createEditorStatusBar();
-        readOnlyAct->setChecked(false);
-        readOnlyToolButton->setProperty("ReadOnly", false);
+        readOnlyAct->setChecked(hasEditor && e->isReadOnly());
+        readOnlyToolButton->setProperty("ReadOnly", readOnlyAct->isChecked());
+        if (readOnlyAct->isChecked())
+            readOnlyToolButton->setIcon(QIcon(QStringLiteral(":/Images/ReadOnly.png")));
+        if (hasEditor)
+            e->setOverwriteMode(insertOverwritePushButton->property("Overwrite").toBool());
         break;
     case SUB_WINDOW_TYPE_NO_STATUS_BAR:
         setStatusBar(nullptr);

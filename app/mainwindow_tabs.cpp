@@ -3,11 +3,13 @@
 #include "app/globals.h"
 #include "app/outputdialogex.h"
 #include "editor/mdiarea.h"
+#include "editor/mdichild.h"
 #include "editor/searchdialog.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
 #include <QtDebug>
@@ -27,11 +29,41 @@ void MainWindow::updateWindowMenu()
     }
     windowMenu->addAction(windowMenuSeparatorAct);
     windowMenuSeparatorAct->setVisible(!mdiArea->subWindowList().isEmpty());
+
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    MdiChild *active = activeMdiChild();
+    for (int i = 0; i < windows.size(); ++i) {
+        auto *child = qobject_cast<MdiChild *>(windows.at(i)->widget());
+        if (!child)
+            continue;
+        const QString text = (i < 9 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2"))
+                                 .arg(i + 1)
+                                 .arg(child->userFriendlyCurrentFile().replace(QLatin1Char('&'),
+                                                                               QLatin1String("&&")));
+        QAction *action = windowMenu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(child == active);
+        connect(action, &QAction::triggered, this, windowMenuActionTriggered{this, windows, i});
+    }
 }
 
 void MainWindow::closeMultiSubWindows()
 {
     qDebug() << "void MainWindow::closeMultiSubWindows()";
+    const QObject *from = sender();
+    if (from != closeOthersAct && from != closeRightAct)
+        return;
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow *current = mdiArea->currentSubWindow();
+    const int position = windows.indexOf(current);
+    if (position < 0)
+        return;
+    for (int i = 0; i < windows.size(); ++i) {
+        if (i == position || (from == closeRightAct && i < position))
+            continue;
+        windows.at(i)->close();
+    }
+    mdiArea->setActiveSubWindow(current);
 }
 
 void MainWindow::closeMultiTabs()

@@ -1,6 +1,7 @@
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -127,6 +128,29 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
         else
             box->reject();
     });
+}
+
+MessageBoxCloser::MessageBoxCloser() : timer(new QTimer)
+{
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        if (QAbstractButton *button = box->escapeButton())
+            button->click();
+        else if (QAbstractButton *button = box->defaultButton())
+            button->click();
+        else
+            box->reject();
+    });
+    timer->start();
+}
+
+MessageBoxCloser::~MessageBoxCloser()
+{
+    delete timer;
 }
 
 } // namespace TestSupport

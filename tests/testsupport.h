@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <functional>
 
+class QTimer;
+
 class QTemporaryDir;
 
 namespace TestSupport {
@@ -37,14 +39,30 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 1000
 // to *text when given.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
+// While alive, closes every modal message box that comes up (with its
+// default or escape button) and keeps its text.
+class MessageBoxCloser
+{
+public:
+    MessageBoxCloser();
+    ~MessageBoxCloser();
+    QStringList texts;
+
+private:
+    QTimer *timer;
+};
+
 } // namespace TestSupport
 
-// QTEST_MAIN with isolated user folders and the program's identity.
+// QTEST_MAIN with isolated user folders and the program's identity. The
+// application sees no arguments, so the test selection never reaches the
+// program's command-line handling.
 #define TESSARINE_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char *argv[])                                                     \
     {                                                                                    \
         TestSupport::isolateUserFolders();                                               \
-        QApplication app(argc, argv);                                                    \
+        int appArgc = 1;                                                                 \
+        QApplication app(appArgc, argv);                                                 \
         TestObject tc;                                                                   \
         QTEST_SET_MAIN_SOURCE_PATH                                                       \
         return QTest::qExec(&tc, argc, argv);                                            \

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -209,6 +211,14 @@ void TestMainWindow::deferredStartUpOpensOneEmptyDocument()
 void TestMainWindow::commandLineFilesOpenInOrder()
 {
     auto window = makeWindow();
+    // The documents exist, so opening them raises no error box.
+    QTemporaryDir folder;
+    for (const char *name : {"c.txt", "A.TSM"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
     LogCapture log;
     window->openCommandLineFiles({QStringLiteral("tessarine"), QStringLiteral("a.tsm"), QStringLiteral("b.db"),
                                   QStringLiteral("c.txt"), QStringLiteral("A.TSM")});
@@ -221,6 +231,7 @@ void TestMainWindow::commandLineFilesOpenInOrder()
     QVERIFY2(calls[1].contains(QStringLiteral("fileName = \"b.db\"")) && calls[1].contains(QStringLiteral("templateType = 128")), qPrintable(calls[1]));
     QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"c.txt\""));
     QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"A.TSM\""));
+    QDir::setCurrent(previous);
 }
 
 void TestMainWindow::commandLineOfTheRealProgram()
@@ -238,8 +249,15 @@ void TestMainWindow::commandLineOfTheRealProgram()
     env.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), QStringLiteral("2500"));
     QProcess process;
     process.setProcessEnvironment(env);
+    // The documents exist (the program runs in its own folder, so by full path).
+    const QString c = home.filePath(QStringLiteral("c.txt"));
+    const QString upper = home.filePath(QStringLiteral("A.TSM"));
+    for (const QString &name : {c, upper}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     process.start(QStringLiteral(TESSARINE_STARTUP_DRIVER),
-                  {QStringLiteral("a.tsm"), QStringLiteral("b.db"), QStringLiteral("c.txt"), QStringLiteral("A.TSM")});
+                  {QStringLiteral("a.tsm"), QStringLiteral("b.db"), c, upper});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
 
@@ -258,8 +276,8 @@ void TestMainWindow::commandLineOfTheRealProgram()
     QCOMPARE(calls.size(), 4);
     QVERIFY2(calls[0].contains(QStringLiteral("\"a.tsm\"")) && calls[0].contains(QStringLiteral("templateType = 1 ")), qPrintable(calls[0]));
     QVERIFY2(calls[1].contains(QStringLiteral("\"b.db\"")) && calls[1].contains(QStringLiteral("templateType = 128 ")), qPrintable(calls[1]));
-    QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"c.txt\""));
-    QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"A.TSM\""));
+    QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"%1\"").arg(c));
+    QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"%1\"").arg(upper));
 }
 
 void TestMainWindow::developerModeNotice()

@@ -288,6 +288,8 @@ void TestCatalogue::openers()
     QFETCH(int, code);
 
     LogCapture log;
+    // Openers that start at once run a real generation; its boxes are closed.
+    TestSupport::MessageBoxCloser closer;
     const QString kind = how.section(QLatin1Char(':'), 0, 0);
     const QString what = how.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("action")) {
