@@ -1,2 +1,3 @@
-# Sources of editor/ are listed here.
-list(APPEND TESSARINE_SOURCES)
+list(APPEND TESSARINE_SOURCES
+    editor/comboboxhistory.cpp editor/comboboxhistory.h
+)

@@ -1,5 +1,9 @@
 list(APPEND TESSARINE_SOURCES
     templates/domparser.cpp templates/domparser.h
+    templates/listwidget.cpp templates/listwidget.h
+    templates/mainwindow_templatepage.cpp
+    templates/templatedialog.cpp templates/templatedialog.h
     templates/templateitem.cpp templates/templateitem.h
+    templates/treewidget.cpp templates/treewidget.h
     templates/xmlwriter.cpp templates/xmlwriter.h
 )
