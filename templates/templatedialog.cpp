@@ -42,6 +42,30 @@ void clearBackground(QListWidgetItem *item)
         item->setData(Qt::BackgroundRole, QVariant());
 }
 
+// Search colours change no item's size: while they are set the views are not
+// told about every item (each notice would lay out thousands of rows again)
+// and are repainted once at the end.
+class ColourBatch
+{
+public:
+    ColourBatch(QAbstractItemView *tree, QAbstractItemView *list) : views{tree, list}
+    {
+        for (int i = 0; i < 2; ++i)
+            wasBlocked[i] = views[i]->model()->blockSignals(true);
+    }
+    ~ColourBatch()
+    {
+        for (int i = 0; i < 2; ++i) {
+            views[i]->model()->blockSignals(wasBlocked[i]);
+            views[i]->viewport()->update();
+        }
+    }
+
+private:
+    QAbstractItemView *views[2];
+    bool wasBlocked[2] = {false, false};
+};
+
 } // namespace
 
 TemplateDialog::TemplateDialog(QWidget *parent) : QDialog(parent), ui(new Ui::TemplateDialog)
@@ -177,6 +201,7 @@ void TemplateDialog::recordHistories()
 
 void TemplateDialog::clearSearchResult()
 {
+    const ColourBatch batch(paragraphList, contentList);
     for (QTreeWidgetItemIterator it(paragraphList); *it; ++it)
         clearBackground(*it);
     for (int i = 0; i < contentList->count(); ++i)
@@ -194,6 +219,7 @@ void TemplateDialog::highlightSearchResult()
         return;
     const QList<QTreeWidgetItem *> found
         = paragraphList->findItems(trimmed, Qt::MatchContains | Qt::MatchRecursive, 0);
+    const ColourBatch batch(paragraphList, contentList);
     for (QTreeWidgetItem *item : found) {
         item->setBackground(0, HIT_COLOR);
         setParentItemColor(item);
@@ -221,6 +247,7 @@ void TemplateDialog::showAll()
     if (text.isEmpty())
         return;
     searchResultCount = 0;
+    const ColourBatch batch(paragraphList, contentList);
     for (int i = 0; i < contentList->count(); ++i) {
         QListWidgetItem *row = contentList->item(i);
         if (patternSearch(row->text(), text)) {
@@ -233,6 +260,7 @@ void TemplateDialog::showAll()
 void TemplateDialog::showResultsOnly(const QString &pattern)
 {
     searchResultCount = 0;
+    const ColourBatch batch(paragraphList, contentList);
     for (int i = 0; i < contentList->count(); ++i) {
         QListWidgetItem *row = contentList->item(i);
         if (patternSearch(row->text(), pattern)) {
@@ -253,13 +281,46 @@ void TemplateDialog::showResults()
         showAll();
         return;
     }
-    contentList->setCurrentRow(0);
+    beginDeferredCurrentRow();
+    makeCurrentRow(0);
     searchNext();
     if (resultsOnly)
         showResultsOnly(text.trimmed());
     else
         showAll();
+    endDeferredCurrentRow();
     updateContentListInfoLabel();
+}
+
+// Making a row current lays out every shown row of the list at once. While
+// the search shows and hides thousands of rows the current row is only noted,
+// and set when the rows are final.
+void TemplateDialog::beginDeferredCurrentRow()
+{
+    if (deferredCurrentRowDepth++ == 0)
+        deferredCurrentRow = contentList->currentRow();
+}
+
+void TemplateDialog::endDeferredCurrentRow()
+{
+    if (--deferredCurrentRowDepth == 0 && deferredCurrentRow != contentList->currentRow()
+        && deferredCurrentRow >= 0 && deferredCurrentRow < contentList->count())
+        contentList->setCurrentRow(deferredCurrentRow);
+}
+
+int TemplateDialog::logicalCurrentRow() const
+{
+    return deferredCurrentRowDepth > 0 ? deferredCurrentRow : contentList->currentRow();
+}
+
+void TemplateDialog::makeCurrentRow(int row)
+{
+    if (row < 0 || row >= contentList->count())
+        return;
+    if (deferredCurrentRowDepth > 0)
+        deferredCurrentRow = row;
+    else
+        contentList->setCurrentRow(row);
 }
 
 bool TemplateDialog::patternSearch(const QString &text, const QString &pattern)
@@ -341,6 +402,7 @@ void TemplateDialog::updateContentListInfoLabel(QListWidgetItem *, QListWidgetIt
 void TemplateDialog::onSearchComboBoxCurrentTextChanged(const QString &text)
 {
     const QString current = text.isNull() ? searchComboBox->currentText() : text;
+    beginDeferredCurrentRow();
     clearSearchResult();
     if (!current.isEmpty() || userCode() >= MATCH_FLAG_ONE_CHARACTER)
         highlightSearchResult();
@@ -352,6 +414,7 @@ void TemplateDialog::onSearchComboBoxCurrentTextChanged(const QString &text)
     } else {
         showResults();
     }
+    endDeferredCurrentRow();
     updateContentListInfoLabel(nullptr, nullptr);
 }
 
@@ -401,7 +464,7 @@ bool TemplateDialog::searchFrom(bool forward)
     const QRegularExpression expression(searchComboBox->currentText().simplified());
     if (!expression.isValid())
         return false;
-    const int current = contentList->currentRow();
+    const int current = logicalCurrentRow();
     for (int step = 1; step <= count; ++step) {
         int row;
         if (current < 0)
@@ -409,7 +472,7 @@ bool TemplateDialog::searchFrom(bool forward)
         else
             row = ((forward ? current + step : current - step) % count + count) % count;
         if (expression.match(contentList->item(row)->text()).hasMatch()) {
-            contentList->setCurrentRow(row);
+            makeCurrentRow(row);
             return true;
         }
     }

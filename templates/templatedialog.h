@@ -107,6 +107,13 @@ private:
     int userCode() const;
     bool searchFrom(bool forward);
     void setInfoLine();
+    void beginDeferredCurrentRow();
+    void endDeferredCurrentRow();
+    int logicalCurrentRow() const;
+    void makeCurrentRow(int row);
+
+    int deferredCurrentRowDepth = 0;
+    int deferredCurrentRow = -1;
 
     Ui::TemplateDialog *ui;
     TreeWidget *paragraphList;
