@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDataStream>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -97,6 +99,25 @@ QMimeData *ListWidget::mimeData(const QList<QListWidgetItem *> items) const
     stream << qint64(QCoreApplication::applicationPid()) << quint64(quintptr(this)) << texts;
     data->setData(CONTENTS_MIME_TYPE, bytes);
     return data;
+}
+
+void ListWidget::startDrag(Qt::DropActions)
+{
+    // The rows a drop moves are the selected ones, shown or filtered out,
+    // exactly as the removal after a drop onto the tree takes them.
+    const QList<QListWidgetItem *> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mimeData(items));
+    const QRect rect = visualItemRect(currentItem() ? currentItem() : items.first());
+    if (rect.isValid()) {
+        drag->setPixmap(viewport()->grab(rect));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    }
+    // The drop targets of the page move or copy the rows themselves; the
+    // source never removes any (a move that was answered No must not lose rows).
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
 
 void ListWidget::onItemEntered(QListWidgetItem *item)

@@ -38,6 +38,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     QMimeData *mimeData(const QList<QListWidgetItem *> items) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
     // The marked word under the active editor's pointer (its anchor up to
     // the first "#"), empty without one.

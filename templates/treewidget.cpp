@@ -7,7 +7,10 @@
 #include "templates/templateitem.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QDrag>
 #include <QDragEnterEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtDebug>
@@ -140,6 +143,26 @@ void TreeWidget::keepWholeParagraphsSelected()
     }
 }
 
+void TreeWidget::startDrag(Qt::DropActions)
+{
+    const QModelIndexList indexes = selectedIndexes();
+    if (indexes.isEmpty())
+        return;
+    QMimeData *data = model()->mimeData(indexes);
+    if (!data)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QRect rect = visualRect(indexes.first());
+    if (rect.isValid()) {
+        drag->setPixmap(viewport()->grab(rect));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    }
+    // Moves inside the tree happen in the drop itself; a drop elsewhere must
+    // never take paragraphs out of the template.
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
 void TreeWidget::dropEvent(QDropEvent *event)
 {
     qDebug() << "void TreeWidget::dropEvent(QDropEvent*)";
@@ -150,6 +173,12 @@ void TreeWidget::dropEvent(QDropEvent *event)
     bool changed = false;
     if (event->source() == this) {
         keepWholeParagraphsSelected();
+        if (selectedItems().isEmpty()) {
+            event->ignore();
+            QDragLeaveEvent leave;
+            QTreeWidget::dragLeaveEvent(&leave);
+            return;
+        }
         QTreeWidget::dropEvent(event);
         changed = event->isAccepted();
     } else {

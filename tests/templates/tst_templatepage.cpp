@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -178,6 +179,7 @@ private slots:
     void patternSearch();
     void filterColoursAndCounts();
     void nextAndPreviousWrap();
+    void historyRecordsWhileTyping();
     void historiesLoadInNumericOrder_data();
     void historiesLoadInNumericOrder();
     void replace_data();
@@ -320,6 +322,32 @@ void TestTemplatePage::nextAndPreviousWrap()
     h.list()->setCurrentRow(-1);
     QVERIFY(h.page->searchPrev());
     QCOMPARE(h.list()->currentRow(), 3);
+}
+
+void TestTemplatePage::historyRecordsWhileTyping()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:abc|x"})));
+    QVERIFY(h.show());
+    QLineEdit *edit = h.searchBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("ac"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClicks(edit, QStringLiteral("b"));
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    // Recording the history does not move the caret while the user types.
+    QCOMPARE(edit->cursorPosition(), 2);
+    QStringList items;
+    for (int i = 0; i < h.searchBox()->count(); ++i)
+        items << h.searchBox()->itemText(i);
+    QCOMPARE(items, QStringList({"abc", "ac", "a"}));
+
+    edit->clear();
+    QCOMPARE(h.searchBox()->findText(QString()), -1);
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("TemplateDialogSearchString"));
+    QCOMPARE(settings.childKeys().size(), 3);
+    QCOMPARE(settings.value(QStringLiteral("0")).toString(), QStringLiteral("abc"));
 }
 
 void TestTemplatePage::historiesLoadInNumericOrder_data()
