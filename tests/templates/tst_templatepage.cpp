@@ -93,11 +93,16 @@ struct Harness
 
     Harness()
     {
-        tabs = new QTabWidget(&window);
-        tabs->setObjectName(QStringLiteral("mainTabWidget"));
-        window.setCentralWidget(tabs);
+        // The main window's own bottom tab widget, once it has one.
+        tabs = window.templateTabWidget();
+        if (!tabs) {
+            tabs = new QTabWidget(&window);
+            tabs->setObjectName(QStringLiteral("mainTabWidget"));
+            window.setCentralWidget(tabs);
+        }
         page = new TemplateDialog(&window);
         tabs->addTab(page, QIcon(QStringLiteral(":/Images/Template.png")), QStringLiteral("周记"));
+        tabs->setCurrentWidget(page);
         // As the opening of a page connects it.
         QObject::connect(static_cast<TreeWidget *>(page->getParagraphList()), &TreeWidget::dropped, &window,
                          &MainWindow::removeTemplateContent);
@@ -468,19 +473,20 @@ void TestTemplatePage::modifiedMark()
 {
     Harness h;
     auto *other = new TemplateDialog(&h.window);
-    h.tabs->addTab(other, QStringLiteral("游记"));
-    h.window.setTemplateModified(true, 0);
-    h.window.setTemplateModified(true, 0);
-    h.window.setTemplateModified(true, 1);
+    const int first = h.tabs->indexOf(h.page);
+    const int second = h.tabs->addTab(other, QStringLiteral("游记"));
+    h.window.setTemplateModified(true, first);
+    h.window.setTemplateModified(true, first);
+    h.window.setTemplateModified(true, second);
     QCOMPARE(h.tabText(), QStringLiteral("*周记"));
     QVERIFY(h.marked());
-    h.window.setTemplateModified(false, 0);
+    h.window.setTemplateModified(false, first);
     QCOMPARE(h.tabText(), QStringLiteral("周记"));
-    QCOMPARE(iconImage(h.tabs->tabIcon(0)), iconImage(QIcon(QStringLiteral(":/Images/Template.png"))));
+    QCOMPARE(iconImage(h.tabs->tabIcon(first)), iconImage(QIcon(QStringLiteral(":/Images/Template.png"))));
     QVERIFY(g_templateModified);
-    h.tabs->setCurrentIndex(1);
+    h.tabs->setCurrentIndex(second);
     h.window.setTemplateModified(false, -1);
-    QCOMPARE(h.tabs->tabText(1), QStringLiteral("游记"));
+    QCOMPARE(h.tabs->tabText(second), QStringLiteral("游记"));
     QVERIFY(!g_templateModified);
 }
 
