@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "editor/comboboxhistory.h"
 #include "templates/domparser.h"
 #include "templates/templatedialog.h"
 #include "templates/xmlwriter.h"
@@ -63,6 +64,7 @@ bool writeTemplate(const QString &path, int contents)
 
 double timeIt(const std::function<void()> &run)
 {
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
     run();
@@ -134,6 +136,12 @@ int main(int argc, char *argv[])
     report("  step: show all rows", timeIt([&]() { page->showAll(); }));
     report("  step: hide non-matching rows", timeIt([&]() { page->showResultsOnly(QStringLiteral("春风")); }));
     report("  step: next", timeIt([&]() { page->searchNext(); }));
+    report("  step: record both histories, 10 times", timeIt([&]() {
+               for (int i = 0; i < 10; ++i) {
+                   updateComboBox(search, QStringLiteral("TemplateDialogSearchString"));
+                   updateComboBox(replace, QStringLiteral("TemplateDialogReplaceString"));
+               }
+           }));
     report("  step: keyword test of every row", timeIt([&]() {
                QListWidget *list = page->getContentList();
                for (int i = 0; i < list->count(); ++i)

@@ -195,6 +195,11 @@ int TemplateDialog::userCode() const
 
 void TemplateDialog::recordHistories()
 {
+    // Every step of one search records the same texts: write them once.
+    if (deferredCurrentRowDepth > 0) {
+        historiesPending = true;
+        return;
+    }
     updateComboBox(searchComboBox, SEARCH_HISTORY_GROUP);
     updateComboBox(replaceComboBox, REPLACE_HISTORY_GROUP);
 }
@@ -294,7 +299,7 @@ void TemplateDialog::showResults()
 
 // Making a row current lays out every shown row of the list at once. While
 // the search shows and hides thousands of rows the current row is only noted,
-// and set when the rows are final.
+// and set when the rows are final; the histories are recorded then too.
 void TemplateDialog::beginDeferredCurrentRow()
 {
     if (deferredCurrentRowDepth++ == 0)
@@ -303,8 +308,14 @@ void TemplateDialog::beginDeferredCurrentRow()
 
 void TemplateDialog::endDeferredCurrentRow()
 {
-    if (--deferredCurrentRowDepth == 0 && deferredCurrentRow != contentList->currentRow()
-        && deferredCurrentRow >= 0 && deferredCurrentRow < contentList->count())
+    if (--deferredCurrentRowDepth > 0)
+        return;
+    if (historiesPending) {
+        historiesPending = false;
+        recordHistories();
+    }
+    if (deferredCurrentRow != contentList->currentRow() && deferredCurrentRow >= 0
+        && deferredCurrentRow < contentList->count())
         contentList->setCurrentRow(deferredCurrentRow);
 }
 

@@ -114,6 +114,7 @@ private:
 
     int deferredCurrentRowDepth = 0;
     int deferredCurrentRow = -1;
+    bool historiesPending = false;
 
     Ui::TemplateDialog *ui;
     TreeWidget *paragraphList;
