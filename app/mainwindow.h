@@ -775,6 +775,19 @@ private:
     // Set while the driver makes its runs.
     std::shared_ptr<GenerationReaderCache> autoGenReaderCache;
     // Generation engine end
+
+    // Template page commands
+public:
+    void setTemplateModified(const bool set, int index);
+    bool warnReadOnlyTemplate();
+    // The bottom tab widget "mainTabWidget" and the template page of its current tab.
+    QTabWidget *templateTabWidget() const;
+    TemplateDialog *currentTemplatePage() const;
+    // The marked word under the active editor's pointer (its anchor), and
+    // applying a content to it.
+    QString activeEditorAnchor() const;
+    void applyContentToActiveEditor(QListWidgetItem *item, QAction *action);
+    // End of template page commands
 };
 
 #endif

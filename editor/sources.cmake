@@ -1,5 +1,6 @@
 # Sources of editor/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    editor/comboboxhistory.cpp editor/comboboxhistory.h
     editor/dirtreeview.cpp editor/dirtreeview.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
     editor/mainwindow_documents.cpp

@@ -163,11 +163,6 @@ void MainWindow::editTemplateContent(const QString &oldContent, const QString &n
     qDebug() << "void MainWindow::editTemplateContent(const QString&, const QString&)" << "oldContent =" << oldContent << "newContent =" << newContent;
 }
 
-void MainWindow::removeTemplateContent()
-{
-    qDebug() << "void MainWindow::removeTemplateContent()";
-}
-
 void MainWindow::sortTemplateContent()
 {
     qDebug() << "void MainWindow::sortTemplateContent()";

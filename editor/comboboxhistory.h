@@ -1,0 +1,21 @@
+#ifndef TESSARINE_COMBOBOXHISTORY_H
+#define TESSARINE_COMBOBOXHISTORY_H
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// An editable combo box for typed input with a history in its drop-down; at
+// most "RecentSearchNumberMax" entries (10 when the key is absent).
+QComboBox *createComboBox(QWidget *parent);
+
+// Puts the box's current text first in its history (unless it is there
+// already) and writes the whole history into the settings group.
+void updateComboBox(QComboBox *comboBox, const QString &group);
+
+// Appends the history stored in the settings group to the box, in the order
+// of the keys "0", "1", ... and up to the box's maximum count.
+void loadComboBoxHistory(QComboBox *comboBox, const QString &group);
+
+#endif

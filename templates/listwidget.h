@@ -1,0 +1,58 @@
+#ifndef TESSARINE_LISTWIDGET_H
+#define TESSARINE_LISTWIDGET_H
+
+#include <QListWidget>
+#include <QStringList>
+
+class QMimeData;
+class TemplateDialog;
+
+// The content list of a template page: the contents of the current paragraph.
+class ListWidget : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListWidget(QWidget *parent = nullptr);
+
+    QStringList getAtomTemplateList(const QString &text) const;
+
+    // Drag data of the list: the dragged texts, tagged with this list, so
+    // that only this page's views take them.
+    static const QString CONTENTS_MIME_TYPE;
+    // The texts of a drag from list (in row order) when data came from it.
+    static bool dragContents(const QMimeData *data, const QListWidget *list, QStringList *texts = nullptr);
+
+signals:
+    void itemDnD();
+
+public slots:
+    void onItemEntered(QListWidgetItem *item);
+    void atomMapSlot(const QString &templateTitle);
+    void expandWithItem();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> items) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+    // The marked word under the active editor's pointer (its anchor up to
+    // the first "#"), empty without one.
+    virtual QString editorWord() const;
+
+private:
+    bool refusesDrops() const;
+    void offerContextEntries();
+
+    TemplateDialog *templateDialog;
+    QAction *preExpandAct;
+    QAction *postExpandAct;
+    QAction *replaceExpandAct;
+    QAction *separatorAct;
+};
+
+#endif

@@ -1,0 +1,135 @@
+#ifndef TESSARINE_TEMPLATEDIALOG_H
+#define TESSARINE_TEMPLATEDIALOG_H
+
+#include "app/codes.h"
+
+#include <QDialog>
+#include <QString>
+
+class ListWidget;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TreeWidget;
+
+namespace Ui {
+class TemplateDialog;
+}
+
+// Codes of the search modes, kept as the user data of the mode combo boxes.
+enum TemplateMatchFlag : int {
+    MATCH_FLAG_STARTS_WITH = 2,
+    MATCH_FLAG_ENDS_WITH = 3,
+    MATCH_FLAG_AND = 512,
+    MATCH_FLAG_OR = 513,
+    MATCH_FLAG_ONE_CHARACTER = 514,
+    MATCH_FLAG_TWO_CHARACTERS = 515,
+    MATCH_FLAG_THREE_CHARACTERS = 516,
+    MATCH_FLAG_FOUR_CHARACTERS = 517,
+    MATCH_FLAG_MORE_THAN_FOUR_CHARACTERS = 518
+};
+
+// One template page (a tab of "mainTabWidget"): the paragraph tree with the
+// search, filter and replace panel on the left, the contents of the current
+// paragraph on the right.
+class TemplateDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TemplateDialog(QWidget *parent = nullptr);
+    ~TemplateDialog() override;
+
+    // The page behind a tab widget's page widget, or null.
+    static TemplateDialog *fromWidget(QWidget *widget);
+
+    QTreeWidget *getParagraphList() const;
+    QListWidget *getContentList() const;
+
+    void setSizes(int width);
+    void filterAtomTemplates(const QString &text);
+
+    void clearSearchResult();
+    void highlightSearchResult();
+    void setParentItemColor(QTreeWidgetItem *item);
+    void showAll();
+    void showResultsOnly(const QString &pattern);
+    void showResults();
+    bool patternSearch(const QString &text, const QString &pattern);
+    void updateContentListInfoLabel();
+
+    // True while the reader fills the tree: the page must not close nor change then.
+    bool isBusy() const;
+    // Read-only or busy pages refuse changes; a read-only page says so.
+    bool refuseChange();
+    static void showReadOnlyWarning();
+    // Marks this page's own tab modified.
+    void markModified();
+    // The content child of the current paragraph that a content-list row shows.
+    QTreeWidgetItem *contentItemForRow(int row) const;
+
+    QString fileName;
+    QString title;
+    QString tableName;
+    bool autoClose = false;
+    bool resultsOnly = true;
+    unsigned int searchResultCount = 0;
+    TemplateType templateType = TEMPLATE_TYPE_INVALID;
+
+public slots:
+    void onSearchComboBoxCurrentTextChanged(const QString &text = QString());
+    void filter();
+    void matchFlagRadioButtonToggled(bool checked);
+    void matchFlagOperComboBoxCurrentIndexChanged(int index);
+    void matchFlagUserComboBoxCurrentIndexChanged(int index);
+    void replace();
+    void replaceAll();
+    bool searchNext();
+    bool searchPrev();
+    void updateContentListInfoLabel(QListWidgetItem *current, QListWidgetItem *previous);
+    // The content list follows the current paragraph item.
+    void followParagraph(QTreeWidgetItem *current, QTreeWidgetItem *previous = nullptr);
+    // After the contents were reordered in the list: the paragraph takes the list's order.
+    void updateParagraphFromList();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void recordHistories();
+    int userCode() const;
+    bool searchFrom(bool forward);
+    void setInfoLine();
+    void beginDeferredCurrentRow();
+    void endDeferredCurrentRow();
+    int logicalCurrentRow() const;
+    void makeCurrentRow(int row);
+
+    int deferredCurrentRowDepth = 0;
+    int deferredCurrentRow = -1;
+    bool historiesPending = false;
+
+    Ui::TemplateDialog *ui;
+    TreeWidget *paragraphList;
+    ListWidget *contentList;
+    QLabel *contentListInfoLabel;
+    QComboBox *replaceComboBox;
+    QComboBox *searchComboBox;
+    QPushButton *replaceAllInParagraphPushButton;
+    QPushButton *replaceAllInTemplatePushButton;
+    QRadioButton *matchFlagOperRadioButton;
+    QComboBox *matchFlagOperComboBox;
+    QRadioButton *matchFlagUserRadioButton;
+    QComboBox *matchFlagUserComboBox;
+    QPushButton *filterPushButton;
+    QSplitter *splitter;
+};
+
+#endif
