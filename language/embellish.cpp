@@ -137,7 +137,8 @@ FileStamp fileStamp(const QString &path)
 
 // A word list read into memory once per file state and shared read-only by
 // every instance on every thread; it answers exactly what the LIKE look-up of
-// a word without wildcards answers.
+// a word without wildcards answers. Keys are folded like LIKE folds them and
+// kept in an open-addressing table.
 struct WordTable
 {
     QString path;
@@ -145,7 +146,97 @@ struct WordTable
     bool valid = false;
     QVector<QString> first;  // column 0 of each row (null for NULL)
     QVector<QString> second; // column 1 of each row
-    QHash<QString, QVector<int>> rowsByKey;
+    QVector<QString> keys;   // folded look-up texts
+    QVector<QVector<int>> keyRows;
+    QVector<bool> keyHasFirst; // some row of the key has a non-NULL column 0
+    struct Slot
+    {
+        quint32 hash;
+        int key; // key index + 1, 0 when empty
+        int offset;
+        int length;
+    };
+    QVector<Slot> slotTable;
+    QString keyText; // every key, one after the other
+    quint32 slotMask = 0;
+    quint64 lengths = 0; // bit n: a key of n characters exists (63: longer)
+
+    static quint32 hashOf(QStringView text)
+    {
+        quint32 h = 2166136261u;
+        for (const QChar c : text) {
+            ushort u = c.unicode();
+            if (u >= 'A' && u <= 'Z')
+                u += 32;
+            h = (h ^ u) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    static quint64 lengthBit(int length) { return quint64(1) << qMin(length, 63); }
+
+    static bool equalFolded(QStringView text, const QChar *key)
+    {
+        for (int i = 0; i < text.size(); ++i) {
+            ushort u = text.at(i).unicode();
+            if (u >= 'A' && u <= 'Z')
+                u += 32;
+            if (u != key[i].unicode())
+                return false;
+        }
+        return true;
+    }
+
+    // The key index of a text, or -1.
+    int find(QStringView text) const
+    {
+        if (!(lengths & lengthBit(text.size())) || slotTable.isEmpty())
+            return -1;
+        const quint32 h = hashOf(text);
+        const Slot *table = slotTable.constData();
+        const QChar *chars = keyText.constData();
+        for (quint32 i = h & slotMask;; i = (i + 1) & slotMask) {
+            const Slot &slot = table[i];
+            if (slot.key == 0)
+                return -1;
+            if (slot.hash == h && slot.length == text.size() && equalFolded(text, chars + slot.offset))
+                return slot.key - 1;
+        }
+    }
+
+    void addKey(const QString &text, int row)
+    {
+        const QString key = foldKey(text);
+        const quint32 h = hashOf(key);
+        quint32 i = h & slotMask;
+        for (;; i = (i + 1) & slotMask) {
+            const Slot &slot = slotTable.at(int(i));
+            if (slot.key == 0)
+                break;
+            if (slot.hash == h && keys.at(slot.key - 1) == key) {
+                QVector<int> &rows = keyRows[slot.key - 1];
+                if (rows.last() != row)
+                    rows.append(row);
+                keyHasFirst[slot.key - 1] = keyHasFirst.at(slot.key - 1) || !first.at(row).isNull();
+                return;
+            }
+        }
+        keys.append(key);
+        keyRows.append(QVector<int>{row});
+        keyHasFirst.append(!first.at(row).isNull());
+        slotTable[int(i)] = Slot{h, int(keys.size()), int(keyText.size()), int(key.size())};
+        keyText += key;
+        lengths |= lengthBit(key.size());
+    }
+
+    void reserveSlots(int count)
+    {
+        int size = 16;
+        while (size < count * 2)
+            size *= 2;
+        slotTable = QVector<Slot>(size, Slot{0, 0, 0, 0});
+        slotMask = quint32(size - 1);
+    }
 };
 
 namespace {
@@ -483,23 +574,27 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
         query.setForwardOnly(true);
         if (columnsPresent && query.exec(select)) {
             table->valid = true;
-            const int keys = keyColumns.size();
+            const int keyCount = keyColumns.size();
             const bool twoColumns = record.count() > 1;
-            int row = 0;
+            QVector<QStringList> rowKeys;
             while (query.next()) {
-                table->first.append(query.value(keys).toString());
+                table->first.append(query.value(keyCount).toString());
                 table->second.append(twoColumns && kind != LOOKUP_MEMBERSHIP
-                                         ? query.value(keys + 1).toString()
+                                         ? query.value(keyCount + 1).toString()
                                          : QString());
-                for (int k = 0; k < keys; ++k) {
+                QStringList texts;
+                for (int k = 0; k < keyCount; ++k) {
                     const QVariant value = query.value(k);
-                    if (value.isNull())
-                        continue;
-                    QVector<int> &rows = table->rowsByKey[foldKey(value.toString())];
-                    if (rows.isEmpty() || rows.last() != row)
-                        rows.append(row);
+                    texts << (value.isNull() ? QString() : value.toString());
                 }
-                ++row;
+                rowKeys.append(texts);
+            }
+            table->reserveSlots(rowKeys.size() * keyCount);
+            for (int row = 0; row < rowKeys.size(); ++row) {
+                for (const QString &text : rowKeys.at(row)) {
+                    if (!text.isNull())
+                        table->addKey(text, row);
+                }
             }
         }
         shared = table;
@@ -517,13 +612,10 @@ bool Embellish::lookUpRows(const QString &word, quint32 code, int kind, QStringL
         const QSharedPointer<const WordTable> table = wordTable(code, kind);
         if (!table->valid)
             return false;
-        const auto it = table->rowsByKey.constFind(foldKey(word));
-        if (it == table->rowsByKey.constEnd())
+        const int key = table->find(word);
+        if (key < 0)
             return false;
-        QVector<int> rows = *it;
-        if (kind == LOOKUP_PAIR)
-            std::sort(rows.begin(), rows.end());
-        for (int row : qAsConst(rows)) {
+        for (int row : table->keyRows.at(key)) {
             firstColumns->append(table->first.at(row));
             secondColumns->append(table->second.at(row));
         }
@@ -633,9 +725,17 @@ void Embellish::configureScan(quint32 embellishType, ScanConfig *config)
 {
     config->code = embellishType;
     config->label = typeName(embellishType);
-    QSettings settings;
-    config->digitsAreDelimiters = settings.value(QStringLiteral("EmbellishDigitsAsSymbol"), true).toBool();
-    config->lettersAreDelimiters = settings.value(QStringLiteral("EmbellishAlphaAsSymbol"), true).toBool();
+    // The four settings are read again at most once a second per instance.
+    if (!settingsTimer.isValid() || settingsTimer.elapsed() >= 1000) {
+        QSettings settings;
+        digitsAsSymbol = settings.value(QStringLiteral("EmbellishDigitsAsSymbol"), true).toBool();
+        alphaAsSymbol = settings.value(QStringLiteral("EmbellishAlphaAsSymbol"), true).toBool();
+        tryMaxWordLength = settings.value(QStringLiteral("EmbellishTryMaxNewWordLength"), 0).toInt();
+        storedMaxWordLength = settings.value(QStringLiteral("MaxWordLength"), 4).toInt();
+        settingsTimer.start();
+    }
+    config->digitsAreDelimiters = digitsAsSymbol;
+    config->lettersAreDelimiters = alphaAsSymbol;
     config->noDelimiters = embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_PUNCTUATION
                            || embellishType == TEMPLATE_TYPE_SQLITE_DB_ENGLISH
                            || embellishType == TEMPLATE_TYPE_SQLITE_DB_DIGIT
@@ -661,9 +761,9 @@ void Embellish::configureScan(quint32 embellishType, ScanConfig *config)
     default:
         minWordLength = 2;
     }
-    config->longestMatch = settings.value(QStringLiteral("EmbellishTryMaxNewWordLength"), 0).toInt() != 0;
+    config->longestMatch = tryMaxWordLength != 0;
     if (config->longestMatch)
-        maxWordLength = qMax(4, settings.value(QStringLiteral("MaxWordLength"), 4).toInt());
+        maxWordLength = qMax(4, storedMaxWordLength);
     else
         maxWordLength = 4;
 }
@@ -730,22 +830,7 @@ void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embe
 {
     if (!source || source->size() < 2)
         return;
-    SegmentList mergedSource;
-    SegmentList mergedEmbellished;
     const bool both = embellished && embellished->size() == source->size();
-    mergedSource.reserve(source->size());
-    for (int i = 0; i < source->size(); ++i) {
-        const Segment &segment = source->at(i);
-        if (!mergedSource.isEmpty() && !segment.isWord && !mergedSource.last().isWord) {
-            mergedSource.last().text += segment.text;
-            if (both)
-                mergedEmbellished.last().text += embellished->at(i).text;
-        } else {
-            mergedSource.append(segment);
-            if (both)
-                mergedEmbellished.append(embellished->at(i));
-        }
-    }
     if (!both && embellished) {
         // Lists of unequal length: merge the embellished list where it has a partner.
         for (int i = 0; i + 1 < source->size(); ++i) {
@@ -761,9 +846,28 @@ void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embe
         }
         return;
     }
-    *source = mergedSource;
-    if (both)
-        *embellished = mergedEmbellished;
+    // In place: w is the last kept segment, every run of non-words joins into it.
+    int w = 0;
+    for (int i = 1; i < source->size(); ++i) {
+        if (!source->at(i).isWord && !source->at(w).isWord) {
+            (*source)[w].text += source->at(i).text;
+            if (both)
+                (*embellished)[w].text += embellished->at(i).text;
+            continue;
+        }
+        ++w;
+        if (w != i) {
+            (*source)[w] = source->at(i);
+            if (both)
+                (*embellished)[w] = embellished->at(i);
+        }
+    }
+    const int kept = w + 1;
+    if (kept < source->size()) {
+        source->erase(source->begin() + kept, source->end());
+        if (both)
+            embellished->erase(embellished->begin() + kept, embellished->end());
+    }
 }
 
 void Embellish::embellishString(const QString &str, SegmentList *source, SegmentList *embellished,
@@ -773,6 +877,17 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
         return;
     ScanConfig config;
     configureScan(embellishType, &config);
+    // Resolve the word table once for the whole line.
+    const LookupKind kind = lookupKind(embellishType);
+    config.kind = kind;
+    if (embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC && kind != LOOKUP_NONE) {
+        if (!database.isOpen() || database.databaseName() != databaseType2DatabaseName(embellishType))
+            getDatabase(embellishType, QString());
+        if (database.isOpen())
+            config.table = wordTable(embellishType, kind);
+        else
+            config.missing = true;
+    }
     scan(str, source, embellished, config);
     // Inner scans only prepend; one merge at the end gives the same lists.
     concatenateNonWordSegment(source, embellished);
@@ -784,18 +899,62 @@ void Embellish::emitText(const QString &text, bool isWord, SegmentList *source,
     prependSeg(text, isWord, source, embellished, config.label, config.code);
 }
 
+bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config)
+{
+    if (config.missing)
+        return false;
+    const WordTable *table = config.table.data();
+    bool wildcard = false;
+    for (const QChar c : candidate)
+        wildcard = wildcard || c == QLatin1Char('%') || c == QLatin1Char('_');
+    if (!table || wildcard)
+        return getNewWord(candidate.toString(), replacement, config.code, nullptr);
+    if (!table->valid)
+        return false;
+    const int key = table->find(candidate);
+    if (key < 0)
+        return false;
+    if (config.kind == LOOKUP_MEMBERSHIP) {
+        if (!table->keyHasFirst.at(key))
+            return false;
+        *replacement = candidate.toString();
+        return true;
+    }
+    QStringList candidates;
+    for (int row : table->keyRows.at(key)) {
+        for (const QString *value : {&table->first.at(row), &table->second.at(row)}) {
+            if (!value->isEmpty() && candidate != *value && !candidates.contains(*value))
+                candidates.append(*value);
+        }
+    }
+    if (candidates.isEmpty())
+        return false;
+    *replacement = candidates.at(int(QRandomGenerator::global()->bounded(quint32(candidates.size()))));
+    return true;
+}
+
 void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embellished,
                      const ScanConfig &config)
 {
     if (str.isEmpty())
         return;
     const bool delimitersAreWords = config.code == TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST;
+    // The candidate is always str[candidateStart, candidateEnd); the match is its
+    // last matchLength characters.
     int p = str.size();
     int r = p - 1;
     int m = 0;
     bool found = false;
-    QString candidate, match, replacement, pending, delimiters;
+    int candidateStart = 0;
+    int candidateEnd = 0;
+    int matchLength = 0;
+    QString replacement, pending, delimiters;
 
+    auto candidateLength = [&]() { return candidateEnd - candidateStart; };
+    auto clearCandidate = [&]() {
+        candidateStart = candidateEnd = 0;
+        matchLength = 0;
+    };
     auto flushDelimiters = [&]() {
         if (!delimiters.isEmpty()) {
             emitText(delimiters, delimitersAreWords, source, embellished, config);
@@ -809,7 +968,7 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         }
     };
     auto emitMatch = [&]() {
-        emitText(match, true, source, nullptr, config);
+        emitText(str.mid(candidateEnd - matchLength, matchLength), true, source, nullptr, config);
         emitText(replacement, true, nullptr, embellished, config);
     };
 
@@ -818,52 +977,55 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         const int q = p - 1;
         if (!isDelimiter(c, config)) {
             flushDelimiters();
-            candidate.prepend(c);
+            if (candidateLength() == 0)
+                candidateEnd = p;
+            candidateStart = p - 1;
         } else {
             delimiters.prepend(c);
             r = qMax(p - 2, 0);
             flushPending();
-            if (!match.isEmpty()) {
+            const int length = candidateLength();
+            if (matchLength > 0) {
                 emitMatch();
-                if (candidate.size() > match.size())
-                    scan(candidate.left(candidate.size() - match.size()), source, embellished, config);
-            } else if (!candidate.isEmpty() && candidate.size() <= minWordLength) {
-                emitText(candidate, false, source, embellished, config);
-            } else {
-                scan(candidate, source, embellished, config);
+                if (length > matchLength)
+                    scan(str.mid(candidateStart, length - matchLength), source, embellished, config);
+            } else if (length > 0 && length <= minWordLength) {
+                emitText(str.mid(candidateStart, length), false, source, embellished, config);
+            } else if (length > 0) {
+                scan(str.mid(candidateStart, length), source, embellished, config);
             }
-            candidate.clear();
-            match.clear();
+            clearCandidate();
             if (q != 0) {
                 p = q;
                 continue;
             }
         }
 
-        if (candidate.size() >= minWordLength
-            && getNewWord(candidate, &replacement, config.code, nullptr)) {
-            match = candidate;
+        const int length = candidateLength();
+        if (length >= minWordLength && length > 0
+            && lookUpCandidate(QStringView(str).mid(candidateStart, length), &replacement, config)) {
+            matchLength = length;
             m = q;
             found = true;
         }
-        if (q > 0 && candidate.size() < maxWordLength && (config.longestMatch || !found)) {
+        if (q > 0 && length < maxWordLength && (config.longestMatch || !found)) {
             p = q;
             continue;
         }
         flushDelimiters();
         flushPending();
-        if (!match.isEmpty())
+        if (matchLength > 0)
             emitMatch();
-        if (q == 0 && candidate.size() <= minWordLength) {
-            emitText(candidate.left(candidate.size() - match.size()), false, source, embellished, config);
+        if (q == 0 && length <= minWordLength) {
+            if (length > matchLength)
+                emitText(str.mid(candidateStart, length - matchLength), false, source, embellished, config);
             break;
         }
-        if (match.isEmpty() && !candidate.isEmpty())
-            pending.prepend(candidate.at(candidate.size() - 1));
-        p = match.isEmpty() ? r : m;
+        if (matchLength == 0 && length > 0)
+            pending.prepend(str.at(candidateEnd - 1));
+        p = matchLength > 0 ? m : r;
         r = p - 1;
-        candidate.clear();
-        match.clear();
+        clearCandidate();
         found = false;
         if (p == 0)
             break;

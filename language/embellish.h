@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Word-list codes of the language tools beyond the shared ones.
 enum : quint32 {
@@ -76,12 +77,16 @@ private:
         bool digitsAreDelimiters = true;
         bool lettersAreDelimiters = true;
         bool noDelimiters = false;
+        int kind = 0;
+        bool missing = false;
+        QSharedPointer<const WordTable> table;
     };
 
     void configureScan(quint32 embellishType, ScanConfig *config);
     void scan(const QString &str, SegmentList *source, SegmentList *embellished,
               const ScanConfig &config);
     bool isDelimiter(QChar c, const ScanConfig &config) const;
+    bool lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config);
     void emitText(const QString &text, bool isWord, SegmentList *source,
                   SegmentList *embellished, const ScanConfig &config);
     void reportFailure(const QString &text) const;
@@ -93,6 +98,11 @@ private:
     QString connectionName;
     QHash<quint32, QSharedPointer<const WordTable>> tables;
     QElapsedTimer tableCheckTimer;
+    QElapsedTimer settingsTimer;
+    bool digitsAsSymbol = true;
+    bool alphaAsSymbol = true;
+    int tryMaxWordLength = 0;
+    int storedMaxWordLength = 4;
 };
 
 #endif
