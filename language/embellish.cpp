@@ -503,7 +503,8 @@ QStringList Embellish::getNewWordList(const QString &word, quint32 newWordType, 
             while (query.next()) {
                 for (int column = 0; column < 2 && column < query.record().count(); ++column) {
                     const QString v = query.value(column).toString();
-                    if (v != t) {
+                    // An empty partner cell is no related word.
+                    if (!v.isEmpty() && v != t) {
                         result.insert(v);
                         if (!visited.contains(v))
                             toVisit.insert(v);
@@ -517,7 +518,7 @@ QStringList Embellish::getNewWordList(const QString &word, quint32 newWordType, 
             if (query.exec()) {
                 while (query.next()) {
                     const QString v = query.value(0).toString();
-                    if (v != t) {
+                    if (!v.isEmpty() && v != t) {
                         result.insert(v + QStringLiteral(" = ") + t);
                         if (!visited.contains(v))
                             toVisit.insert(v);
@@ -917,7 +918,8 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
     if (config.kind == LOOKUP_MEMBERSHIP) {
         if (!table->keyHasFirst.at(key))
             return false;
-        *replacement = candidate.toString();
+        // A member replaces itself: the scan takes the matched text as it is.
+        replacement->clear();
         return true;
     }
     QStringList candidates;
@@ -968,8 +970,13 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         }
     };
     auto emitMatch = [&]() {
-        emitText(str.mid(candidateEnd - matchLength, matchLength), true, source, nullptr, config);
-        emitText(replacement, true, nullptr, embellished, config);
+        const QString matched = str.mid(candidateEnd - matchLength, matchLength);
+        if (replacement.isNull()) {
+            emitText(matched, true, source, embellished, config);
+        } else {
+            emitText(matched, true, source, nullptr, config);
+            emitText(replacement, true, nullptr, embellished, config);
+        }
     };
 
     for (;;) {

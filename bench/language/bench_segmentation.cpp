@@ -151,7 +151,13 @@ int main(int argc, char *argv[])
     else
         std::printf("jieba.cut: not available (/usr/bin/python3 with python3-jieba)\n");
 
-    engineOnly(lines.mid(0, 100), 1); // loads the shared white list once
+    {
+        // Loads the shared white list once.
+        Embellish embellish;
+        SegmentList source;
+        SegmentList embellished;
+        embellish.embellishString(lines.first(), &source, &embellished, 33);
+    }
     struct Case { const char *name; double (*run)(const QStringList &, int); int threads; };
     const Case cases[] = {{"engine, 1 thread", engineOnly, 1}, {"engine, all threads", engineOnly, all},
                           {"whole run, 1 thread", wholeRun, 1}, {"whole run, all threads", wholeRun, all}};

@@ -259,6 +259,7 @@ void TestEmbellish::getNewWordList_data()
     QTest::newRow("antonyms") << 18u << "美丽" << QStringList{"丑陋"};
     QTest::newRow("antonyms without partners") << 18u << "天空" << QStringList();
     QTest::newRow("black list") << 32u << "即然" << QStringList{"既然"};
+    QTest::newRow("empty partner cells are left out") << 64u << "丙" << QStringList{"丙"};
 }
 
 void TestEmbellish::getNewWordList()
