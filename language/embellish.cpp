@@ -146,7 +146,8 @@ struct WordTable
     bool valid = false;
     QVector<QString> first;  // column 0 of each row (null for NULL)
     QVector<QString> second; // column 1 of each row
-    QVector<QString> keys;   // folded look-up texts
+    bool storeRows = true;   // word lists keep only their keys
+    int keyCount = 0;
     QVector<QVector<int>> keyRows;
     QVector<bool> keyHasFirst; // some row of the key has a non-NULL column 0
     struct Slot
@@ -204,7 +205,7 @@ struct WordTable
         }
     }
 
-    void addKey(const QString &text, int row)
+    void addKey(const QString &text, int row, bool firstPresent)
     {
         const QString key = foldKey(text);
         const quint32 h = hashOf(key);
@@ -213,18 +214,22 @@ struct WordTable
             const Slot &slot = slotTable.at(int(i));
             if (slot.key == 0)
                 break;
-            if (slot.hash == h && keys.at(slot.key - 1) == key) {
-                QVector<int> &rows = keyRows[slot.key - 1];
-                if (rows.last() != row)
-                    rows.append(row);
-                keyHasFirst[slot.key - 1] = keyHasFirst.at(slot.key - 1) || !first.at(row).isNull();
+            if (slot.hash == h && slot.length == key.size()
+                && equalFolded(key, keyText.constData() + slot.offset)) {
+                if (storeRows) {
+                    QVector<int> &rows = keyRows[slot.key - 1];
+                    if (rows.last() != row)
+                        rows.append(row);
+                }
+                keyHasFirst[slot.key - 1] = keyHasFirst.at(slot.key - 1) || firstPresent;
                 return;
             }
         }
-        keys.append(key);
-        keyRows.append(QVector<int>{row});
-        keyHasFirst.append(!first.at(row).isNull());
-        slotTable[int(i)] = Slot{h, int(keys.size()), int(keyText.size()), int(key.size())};
+        ++keyCount;
+        if (storeRows)
+            keyRows.append(QVector<int>{row});
+        keyHasFirst.append(firstPresent);
+        slotTable[int(i)] = Slot{h, keyCount, int(keyText.size()), int(key.size())};
         keyText += key;
         lengths |= lengthBit(key.size());
     }
@@ -577,12 +582,15 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
             table->valid = true;
             const int keyCount = keyColumns.size();
             const bool twoColumns = record.count() > 1;
+            table->storeRows = kind != LOOKUP_MEMBERSHIP;
             QVector<QStringList> rowKeys;
+            QVector<bool> firstPresent;
             while (query.next()) {
-                table->first.append(query.value(keyCount).toString());
-                table->second.append(twoColumns && kind != LOOKUP_MEMBERSHIP
-                                         ? query.value(keyCount + 1).toString()
-                                         : QString());
+                firstPresent.append(!query.value(keyCount).isNull());
+                if (table->storeRows) {
+                    table->first.append(query.value(keyCount).toString());
+                    table->second.append(twoColumns ? query.value(keyCount + 1).toString() : QString());
+                }
                 QStringList texts;
                 for (int k = 0; k < keyCount; ++k) {
                     const QVariant value = query.value(k);
@@ -594,7 +602,7 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
             for (int row = 0; row < rowKeys.size(); ++row) {
                 for (const QString &text : rowKeys.at(row)) {
                     if (!text.isNull())
-                        table->addKey(text, row);
+                        table->addKey(text, row, firstPresent.at(row));
                 }
             }
         }
@@ -616,6 +624,11 @@ bool Embellish::lookUpRows(const QString &word, quint32 code, int kind, QStringL
         const int key = table->find(word);
         if (key < 0)
             return false;
+        if (!table->storeRows) {
+            firstColumns->append(table->keyHasFirst.at(key) ? word : QString());
+            secondColumns->append(QString());
+            return true;
+        }
         for (int row : table->keyRows.at(key)) {
             firstColumns->append(table->first.at(row));
             secondColumns->append(table->second.at(row));
@@ -915,7 +928,7 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
     const int key = table->find(candidate);
     if (key < 0)
         return false;
-    if (config.kind == LOOKUP_MEMBERSHIP) {
+    if (!table->storeRows) {
         if (!table->keyHasFirst.at(key))
             return false;
         // A member replaces itself: the scan takes the matched text as it is.
