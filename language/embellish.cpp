@@ -553,7 +553,8 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
     }
 
     const FileStamp stamp = fileStamp(path);
-    const QString key = path + QLatin1Char('\n') + QString::number(kind);
+    // Shared per file, whatever folder a relative name was given in.
+    const QString key = QFileInfo(path).absoluteFilePath() + QLatin1Char('\n') + QString::number(kind);
     QMutexLocker locker(&g_wordTableMutex);
     QSharedPointer<const WordTable> shared = g_wordTables.value(key);
     if (!shared || !(shared->stamp == stamp)) {

@@ -50,6 +50,7 @@ private slots:
     void renderingLineHeight_data();
     void renderingLineHeight();
     void resultMessagesAndDurations();
+    void dryRunMarksSynonym();
     void runOverThreadsMatchesOneThread();
     void cancelledRunKeepsLaterLines();
     void dryRunsKeepTheDocumentText();
@@ -325,6 +326,29 @@ void TestSegmentation::resultMessagesAndDurations()
     QCOMPARE(embellishDurationText(75), QStringLiteral("01分钟15秒"));
     QCOMPARE(embellishDurationText(3725), QStringLiteral("01小时02分钟05秒"));
     QCOMPARE(embellishDurationText(90061), QStringLiteral("1天01小时01分钟01秒"));
+}
+
+void TestSegmentation::dryRunMarksSynonym()
+{
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    EmbellishRun run({QStringLiteral("今天很美丽")}, g_embellishType);
+    run.start(1);
+    run.waitForAll();
+    SegmentList source;
+    SegmentList embellished;
+    run.joinedResults(&source, &embellished);
+    QString html;
+    int black = 0;
+    int white = 0;
+    const int marks = segmentList2String(source, html, black, white);
+    QVERIFY2(html.contains(QStringLiteral("<a href=\"美丽#0\" style=\"text-decoration:underline;\">"
+                                          "<font color=\"#D2691E\">美丽</font></a>")),
+             qPrintable(html));
+    QCOMPARE(embellishResultMessage(g_embellishType, marks, black, white), QStringLiteral("标记近义词 1 处"));
+    // Embellishing writes the replacement, in the link target too.
+    html.clear();
+    segmentList2String(embellished, html, black, white);
+    QVERIFY2(html.contains(QStringLiteral("<a href=\"漂亮#0\"")), qPrintable(html));
 }
 
 void TestSegmentation::runOverThreadsMatchesOneThread()
