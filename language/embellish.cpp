@@ -829,15 +829,28 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
             embellished->prepend(segment);
         return;
     }
-    for (int i = text.size() - 1; i >= 0; --i) {
-        Segment segment;
-        segment.text = plainToSegmentText(QString(text.at(i)), false);
-        segment.typeName = typeName;
-        segment.isWord = highFrequencyCharacters.contains(text.at(i));
-        if (source)
-            source->prepend(segment);
-        if (embellished)
-            embellished->prepend(segment);
+    // One segment per high-frequency character; the characters between them
+    // go out as one run, which is what merging the single characters gives.
+    int end = text.size();
+    for (int i = text.size() - 1; i >= -1; --i) {
+        const bool frequent = i >= 0 && highFrequencyCharacters.contains(text.at(i));
+        if (i >= 0 && !frequent)
+            continue;
+        for (int piece = 0; piece < 2; ++piece) {
+            const int from = piece == 0 ? i + 1 : i;
+            const int length = piece == 0 ? end - i - 1 : 1;
+            if (length <= 0 || from < 0)
+                continue;
+            Segment segment;
+            segment.text = plainToSegmentText(text.mid(from, length), false);
+            segment.typeName = typeName;
+            segment.isWord = piece == 1;
+            if (source)
+                source->prepend(segment);
+            if (embellished)
+                embellished->prepend(segment);
+        }
+        end = i;
     }
 }
 

@@ -15,6 +15,16 @@ const quint32 kBlackWhiteList = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIS
 
 QString escapeHtml(const QString &plain, bool attribute)
 {
+    bool plainAlready = true;
+    for (const QChar c : plain) {
+        const ushort u = c.unicode();
+        if (u == '&' || u == '<' || u == '>' || (attribute && u == '"')) {
+            plainAlready = false;
+            break;
+        }
+    }
+    if (plainAlready)
+        return plain;
     QString text;
     text.reserve(plain.size() + 8);
     for (const QChar c : plain) {
@@ -87,6 +97,7 @@ int segmentList2String(const SegmentList &segments, QString &html, int &blackCou
             fixed = 15;
         style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
     }
+    html.reserve(html.size() + segments.size() * 8);
     html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
     // An empty paragraph is dropped by the HTML reader unless marked as empty.
     int paragraphStart = html.size() - 3;
@@ -135,10 +146,13 @@ int segmentList2String(const SegmentList &segments, QString &html, int &blackCou
             const QString color = spelling || g_segmentColorList.isEmpty()
                                       ? fixedColor
                                       : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
-            html += QStringLiteral("<a href=\"") + escapeHtml(plain, true)
-                    + QStringLiteral("#%1").arg(markNumber)
-                    + QStringLiteral("\" style=\"text-decoration:underline;\"><font color=\"") + color
-                    + QStringLiteral("\">");
+            html += QLatin1String("<a href=\"");
+            html += escapeHtml(plain, true);
+            html += QLatin1Char('#');
+            html += QString::number(markNumber);
+            html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
+            html += color;
+            html += QLatin1String("\">");
         }
         if (lineEnd) {
             if (i != lastLineEnd) {
@@ -152,7 +166,7 @@ int segmentList2String(const SegmentList &segments, QString &html, int &blackCou
             paragraphEmpty = paragraphEmpty && plain.isEmpty();
         }
         if (marked) {
-            html += QStringLiteral("</font></a>");
+            html += QLatin1String("</font></a>");
             if (!g_segmentColorList.isEmpty())
                 colorIndex = (colorIndex + 1) % g_segmentColorList.size();
             ++markNumber;

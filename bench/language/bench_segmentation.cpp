@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,30 +29,41 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         g_previous(type, context, message);
 }
 
+// A text of words drawn by their frequency in the jieba dictionary, with
+// punctuation now and then: close to the word distribution of real prose.
 QString makeText(int bytes)
 {
+    QFile file(QStringLiteral(TESSARINE_SOURCE_DIR "/data-src/Dictionary/jieba-dict.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
     QStringList words;
-    {
-        Embellish embellish;
-        QSqlQuery query(embellish.getDatabase(TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST));
-        query.exec(QStringLiteral("SELECT \"Word\" FROM \"白名单\" WHERE rowid % 7 = 0 LIMIT 40000"));
-        while (query.next())
-            words << query.value(0).toString();
-        words << QStringLiteral("的") << QStringLiteral("了") << QStringLiteral("是") << QStringLiteral("在");
+    QVector<double> cumulative;
+    double total = 0;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char(' '));
+        if (cells.size() < 2)
+            continue;
+        total += cells.at(1).toDouble();
+        words << cells.at(0);
+        cumulative << total;
     }
     const QString marks = QStringLiteral("，。、！？；：");
     QRandomGenerator random(5);
     QString text;
     QString line;
-    while (text.toUtf8().size() < bytes) {
-        for (int i = 0; i < 20000; ++i) {
-            line += words.at(int(random.bounded(words.size())));
-            if (random.bounded(6) == 0)
-                line += marks.at(int(random.bounded(marks.size())));
-            if (line.size() > 180) {
-                text += line + QLatin1Char('\n');
-                line.clear();
-            }
+    int size = 0;
+    while (size < bytes) {
+        const double pick = random.generateDouble() * total;
+        const int index = int(std::lower_bound(cumulative.begin(), cumulative.end(), pick) - cumulative.begin());
+        line += words.at(qMin(index, words.size() - 1));
+        if (random.bounded(8) == 0)
+            line += marks.at(int(random.bounded(marks.size())));
+        if (line.size() > 180) {
+            size += line.toUtf8().size() + 1;
+            text += line + QLatin1Char('\n');
+            line.clear();
         }
     }
     return text;
