@@ -237,7 +237,7 @@ struct WordTable
     void reserveSlots(int count)
     {
         int size = 16;
-        while (size < count * 2)
+        while (size < count + count / 2)
             size *= 2;
         slotTable = QVector<Slot>(size, Slot{0, 0, 0, 0});
         slotMask = quint32(size - 1);
@@ -680,8 +680,11 @@ bool Embellish::getNewWord(const QString &word, QString *newWord, quint32 newWor
         candidates = matchAtomTemplate(word);
     } else {
         const LookupKind kind = lookupKind(newWordType);
-        if (kind == LOOKUP_NONE)
+        if (kind == LOOKUP_NONE) {
+            // The connection still moves to the code's file, as for any look-up.
+            getDatabase(newWordType, QString());
             return false;
+        }
         const auto cached = tables.constFind(newWordType);
         if (cached == tables.constEnd() || (*cached)->path != database.databaseName()
             || !database.isOpen())
@@ -908,7 +911,12 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
     // Resolve the word table once for the whole line.
     const LookupKind kind = lookupKind(embellishType);
     config.kind = kind;
-    if (embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC && kind != LOOKUP_NONE) {
+    if (embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC && kind == LOOKUP_NONE) {
+        // Nothing to look up: every candidate is a non-word.
+        if (database.databaseName() != databaseType2DatabaseName(embellishType))
+            getDatabase(embellishType, QString());
+        config.missing = true;
+    } else if (embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC) {
         if (!database.isOpen() || database.databaseName() != databaseType2DatabaseName(embellishType))
             getDatabase(embellishType, QString());
         if (database.isOpen())

@@ -207,6 +207,8 @@ void TestEmbellish::getNewWord()
     QString newWord;
     QCOMPARE(embellish.getNewWord(word, &newWord, code), found);
     QTEST(newWord, "newWord");
+    if (code != TEMPLATE_TYPE_SQLITE_DB_FILE)
+        QCOMPARE(embellish.getDatabase(0).databaseName(), embellish.databaseType2DatabaseName(code));
 }
 
 void TestEmbellish::pairCandidatesSkipEmptyCells()
