@@ -42,7 +42,7 @@ void TestWordDatabases::layout_data()
     const QStringList correction{"TypoWord", "CorrectWord"};
     QTest::newRow("synonyms") << "近义词" << pair << pair << 2000;
     QTest::newRow("antonyms") << "反义词" << pair << pair << 650;
-    QTest::newRow("black list") << "黑名单" << correction << QStringList{"TypoWord"} << 100;
+    QTest::newRow("black list") << "黑名单" << correction << QStringList{"TypoWord"} << 250;
     QTest::newRow("punctuation") << "错误标点符号" << correction << QStringList{"TypoWord"} << 20;
     QTest::newRow("white list") << "白名单" << word << word << 300000;
     QTest::newRow("adjectives") << "形容词" << word << word << 4000;
