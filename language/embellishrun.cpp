@@ -279,6 +279,38 @@ void EmbellishRun::joinedResults(SegmentList *source, SegmentList *embellished) 
     }
 }
 
+EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
+{
+    SegmentList source;
+    SegmentList embellished;
+    joinedResults(&source, &embellished);
+    const int verbose = QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt();
+    Rendering rendering;
+    QString sourceHtml;
+    segmentList2String(source, sourceHtml, rendering.blackCount, rendering.whiteCount);
+    rendering.blackCount = 0;
+    rendering.whiteCount = 0;
+    QString embellishedHtml;
+    rendering.markCount = segmentList2String(embellished, embellishedHtml, rendering.blackCount,
+                                             rendering.whiteCount);
+    if (dryRun)
+        rendering.html = sourceHtml;
+    else if (verbose != 0)
+        rendering.html = QStringLiteral("原文 >>>") + sourceHtml + QStringLiteral("<br><br>")
+                         + QStringLiteral("润色 >>>") + embellishedHtml + QStringLiteral("<br><br>");
+    else
+        rendering.html = embellishedHtml;
+    return rendering;
+}
+
+QStringList EmbellishRun::unprocessedLines() const
+{
+    const int index = currentIndex();
+    if (index >= lines.size())
+        return QStringList();
+    return lines.mid(qMax(index, 0));
+}
+
 void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32 embellishType)
 {
     qDebug() << "void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32 embellishType)"

@@ -54,6 +54,21 @@ public:
     // The source and embellished lists of the lines before the shared index, joined.
     void joinedResults(SegmentList *source, SegmentList *embellished) const;
 
+    // The HTML that replaces the document at the end of a run and the run's
+    // figures (those of the embellished rendering). A dry run shows the source;
+    // otherwise "EmbellishVerbose" shows both, else the embellished text.
+    struct Rendering
+    {
+        QString html;
+        int markCount = 0;
+        int blackCount = 0;
+        int whiteCount = 0;
+    };
+    Rendering render(bool dryRun) const;
+
+    // The lines from the shared index on: those a cancelled run did not reach.
+    QStringList unprocessedLines() const;
+
     // The worker body.
     void embellishStringList(const QStringList &docStringList, quint32 embellishType);
 

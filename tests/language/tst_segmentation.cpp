@@ -53,6 +53,8 @@ private slots:
     void dryRunMarksSynonym();
     void runOverThreadsMatchesOneThread();
     void cancelledRunKeepsLaterLines();
+    void renderingOfARun_data();
+    void renderingOfARun();
     void dryRunsKeepTheDocumentText();
 
 private:
@@ -395,6 +397,37 @@ void TestSegmentation::cancelledRunKeepsLaterLines()
     for (const Segment &segment : qAsConst(source))
         lineEnds += segment.text == QLatin1String("\n") ? 1 : 0;
     QCOMPARE(lineEnds, qMax(index, 0));
+    QCOMPARE(run.unprocessedLines(), lines.mid(qMax(index, 0)));
+}
+
+void TestSegmentation::renderingOfARun_data()
+{
+    QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<int>("verbose");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("dry run") << true << 0 << "很美丽\n非常好";
+    QTest::newRow("embellish") << false << 0 << "很漂亮\n十分好";
+    QTest::newRow("embellish, verbose") << false << 1 << "原文 >>> \n很美丽\n非常好\n\n\n润色 >>> \n很漂亮\n十分好";
+}
+
+void TestSegmentation::renderingOfARun()
+{
+    QFETCH(bool, dryRun);
+    QFETCH(int, verbose);
+    QSettings().setValue(QStringLiteral("EmbellishVerbose"), verbose);
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    EmbellishRun run({QStringLiteral("很美丽"), QStringLiteral("非常好")}, g_embellishType);
+    run.start(2);
+    run.waitForAll();
+    QVERIFY(run.unprocessedLines().isEmpty());
+    const EmbellishRun::Rendering rendering = run.render(dryRun);
+    QCOMPARE(rendering.markCount, 2);
+    QTextEdit editor;
+    QTextCursor cursor = editor.textCursor();
+    cursor.insertHtml(rendering.html);
+    QString plain = editor.toPlainText();
+    plain.replace(QChar(0x2028), QLatin1Char('\n'));
+    QTEST(plain.trimmed(), "plain");
 }
 
 void TestSegmentation::dryRunsKeepTheDocumentText()
