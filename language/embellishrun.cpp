@@ -83,98 +83,136 @@ void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embe
     embellished->append(lineEndSegment());
 }
 
-int segmentList2String(const SegmentList &segments, QString &html, int &blackCount, int &whiteCount)
+namespace {
+
+// Writes the marked HTML of one rendering, fed with one or more segment lists.
+class MarkRenderer
 {
-    QSettings settings;
-    const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
-    // Paragraphs keep their blanks and tabs as typed.
-    QString style = QStringLiteral("<style> p { white-space: pre-wrap; line-height: ");
-    if (lineSpacing >= 1) {
-        style += QStringLiteral("%1%; } </style>").arg(lineSpacing * 100, 0, 'g', 6);
-    } else {
-        int fixed = settings.value(QStringLiteral("LineSpacingFixedValue"), 0).toInt();
-        if (fixed < 10 || fixed > 30)
-            fixed = 15;
-        style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
+public:
+    MarkRenderer(QString &html, int &blackCount, int &whiteCount)
+        : html(html)
+        , blackCount(blackCount)
+        , whiteCount(whiteCount)
+    {
+        QSettings settings;
+        const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
+        // Paragraphs keep their blanks and tabs as typed.
+        QString style = QStringLiteral("<style> p { white-space: pre-wrap; line-height: ");
+        if (lineSpacing >= 1) {
+            style += QStringLiteral("%1%; } </style>").arg(lineSpacing * 100, 0, 'g', 6);
+        } else {
+            int fixed = settings.value(QStringLiteral("LineSpacingFixedValue"), 0).toInt();
+            if (fixed < 10 || fixed > 30)
+                fixed = 15;
+            style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
+        }
+        html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
+        paragraphStart = html.size() - 3;
+        spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
+                   || g_embellishType == kBlackWhiteList;
     }
-    html.reserve(html.size() + segments.size() * 8);
-    html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
+
+    // lastLineEnd: the index of the document's last line end in this list, or -1;
+    // it closes the document instead of opening an empty paragraph.
+    void add(const SegmentList &segments, int lastLineEnd)
+    {
+        for (int i = 0; i < segments.size(); ++i) {
+            const Segment &segment = segments.at(i);
+            const bool lineEnd = segment.text == QLatin1String("\n");
+            bool marked = false;
+            if (!lineEnd) {
+                if (g_embellishType == kBlackWhiteList) {
+                    if (segment.isWord && segment.typeName == blackLabel) {
+                        marked = true;
+                        fixedColor = QStringLiteral("#0000FF");
+                        ++blackCount;
+                    } else if (!segment.isWord && segment.typeName == whiteLabel) {
+                        marked = true;
+                        fixedColor = QStringLiteral("#FF0000");
+                        ++whiteCount;
+                    }
+                } else if (g_embellishType == kWhiteList) {
+                    marked = !segment.isWord;
+                } else {
+                    marked = segment.isWord;
+                }
+            }
+            const QString plain = segmentTextToPlain(segment.text);
+            if (marked) {
+                html += QLatin1String("<a href=\"");
+                html += escapeHtml(plain, true);
+                html += QLatin1Char('#');
+                html += QString::number(markNumber);
+                html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
+                html += spelling || g_segmentColorList.isEmpty()
+                            ? fixedColor
+                            : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
+                html += QLatin1String("\">");
+            }
+            if (lineEnd) {
+                if (i != lastLineEnd) {
+                    closeParagraph();
+                    html += QLatin1String("</p><p>");
+                    paragraphStart = html.size() - 3;
+                    paragraphEmpty = true;
+                }
+            } else {
+                html += escapeHtml(plain, false);
+                paragraphEmpty = paragraphEmpty && plain.isEmpty();
+            }
+            if (marked) {
+                html += QLatin1String("</font></a>");
+                if (!g_segmentColorList.isEmpty())
+                    colorIndex = (colorIndex + 1) % g_segmentColorList.size();
+                ++markNumber;
+            }
+        }
+    }
+
+    int finish()
+    {
+        closeParagraph();
+        html += QLatin1String("</p></html>");
+        return markNumber;
+    }
+
+    static int lastLineEndOf(const SegmentList &segments)
+    {
+        for (int i = segments.size() - 1; i >= 0; --i) {
+            if (segments.at(i).text == QLatin1String("\n"))
+                return i;
+        }
+        return -1;
+    }
+
+private:
     // An empty paragraph is dropped by the HTML reader unless marked as empty.
-    int paragraphStart = html.size() - 3;
-    bool paragraphEmpty = true;
-    auto closeParagraph = [&]() {
+    void closeParagraph()
+    {
         if (paragraphEmpty)
             html.replace(paragraphStart, 3, QStringLiteral("<p style=\"-qt-paragraph-type:empty;\">"));
-    };
+    }
 
+    QString &html;
+    int &blackCount;
+    int &whiteCount;
+    int paragraphStart = 0;
+    bool paragraphEmpty = true;
+    bool spelling = false;
     int markNumber = 0;
     int colorIndex = 0;
     QString fixedColor = QStringLiteral("#FF0000");
-    // The last line end closes the document instead of opening an empty paragraph.
-    int lastLineEnd = -1;
-    for (int i = segments.size() - 1; i >= 0; --i) {
-        if (segments.at(i).text == QLatin1String("\n")) {
-            lastLineEnd = i;
-            break;
-        }
-    }
-    for (int i = 0; i < segments.size(); ++i) {
-        const Segment &segment = segments.at(i);
-        const bool lineEnd = segment.text == QLatin1String("\n");
-        bool marked = false;
-        if (!lineEnd) {
-            if (g_embellishType == kBlackWhiteList) {
-                if (segment.typeName == QStringLiteral("黑名单") && segment.isWord) {
-                    marked = true;
-                    fixedColor = QStringLiteral("#0000FF");
-                    ++blackCount;
-                } else if (segment.typeName == QStringLiteral("白名单") && !segment.isWord) {
-                    marked = true;
-                    fixedColor = QStringLiteral("#FF0000");
-                    ++whiteCount;
-                }
-            } else if (g_embellishType == kWhiteList) {
-                marked = !segment.isWord;
-            } else {
-                marked = segment.isWord;
-            }
-        }
-        const QString plain = segmentTextToPlain(segment.text);
-        if (marked) {
-            const bool spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
-                                  || g_embellishType == kBlackWhiteList;
-            const QString color = spelling || g_segmentColorList.isEmpty()
-                                      ? fixedColor
-                                      : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
-            html += QLatin1String("<a href=\"");
-            html += escapeHtml(plain, true);
-            html += QLatin1Char('#');
-            html += QString::number(markNumber);
-            html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
-            html += color;
-            html += QLatin1String("\">");
-        }
-        if (lineEnd) {
-            if (i != lastLineEnd) {
-                closeParagraph();
-                html += QStringLiteral("</p><p>");
-                paragraphStart = html.size() - 3;
-                paragraphEmpty = true;
-            }
-        } else {
-            html += escapeHtml(plain, false);
-            paragraphEmpty = paragraphEmpty && plain.isEmpty();
-        }
-        if (marked) {
-            html += QLatin1String("</font></a>");
-            if (!g_segmentColorList.isEmpty())
-                colorIndex = (colorIndex + 1) % g_segmentColorList.size();
-            ++markNumber;
-        }
-    }
-    closeParagraph();
-    html += QStringLiteral("</p></html>");
-    return markNumber;
+    const QString blackLabel = QStringLiteral("黑名单");
+    const QString whiteLabel = QStringLiteral("白名单");
+};
+
+} // namespace
+
+int segmentList2String(const SegmentList &segments, QString &html, int &blackCount, int &whiteCount)
+{
+    MarkRenderer renderer(html, blackCount, whiteCount);
+    renderer.add(segments, MarkRenderer::lastLineEndOf(segments));
+    return renderer.finish();
 }
 
 QString embellishResultMessage(quint32 embellishType, int markCount, int blackCount, int whiteCount)
@@ -281,18 +319,28 @@ void EmbellishRun::joinedResults(SegmentList *source, SegmentList *embellished) 
 
 EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
 {
-    SegmentList source;
-    SegmentList embellished;
-    joinedResults(&source, &embellished);
     const int verbose = QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt();
+    const int index = currentIndex();
+    const int k = index < 0 ? 0 : qMin(index, lines.size());
+    // Renders the lines' lists one after the other, as one joined list would be.
+    auto renderLists = [&](const QList<SegmentList> &lists, QString &html, int &black, int &white) {
+        MarkRenderer renderer(html, black, white);
+        int last = k - 1;
+        while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
+            --last;
+        for (int i = 0; i < k; ++i)
+            renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
+        return renderer.finish();
+    };
+    QMutexLocker locker(&resultMutex);
     Rendering rendering;
     QString sourceHtml;
-    segmentList2String(source, sourceHtml, rendering.blackCount, rendering.whiteCount);
+    renderLists(originalSegmentLists, sourceHtml, rendering.blackCount, rendering.whiteCount);
     rendering.blackCount = 0;
     rendering.whiteCount = 0;
     QString embellishedHtml;
-    rendering.markCount = segmentList2String(embellished, embellishedHtml, rendering.blackCount,
-                                             rendering.whiteCount);
+    rendering.markCount = renderLists(embellishedSegmentLists, embellishedHtml, rendering.blackCount,
+                                      rendering.whiteCount);
     if (dryRun)
         rendering.html = sourceHtml;
     else if (verbose != 0)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -105,14 +106,8 @@ double wholeRun(const QStringList &lines, int threads)
     EmbellishRun run(lines, 33);
     run.start(threads);
     run.waitForAll();
-    SegmentList source;
-    SegmentList embellished;
-    run.joinedResults(&source, &embellished);
-    QString html;
-    int black = 0;
-    int white = 0;
-    segmentList2String(source, html, black, white);
-    return timer.elapsed() / 1000.0;
+    const EmbellishRun::Rendering rendering = run.render(true);
+    return rendering.html.isEmpty() ? -1 : timer.elapsed() / 1000.0;
 }
 
 double jiebaSeconds(const QString &path)
@@ -137,7 +132,13 @@ double jiebaSeconds(const QString &path)
 int main(int argc, char *argv[])
 {
     g_previous = qInstallMessageHandler(quietHandler);
+    // Settings of its own, in a folder that goes away with the run.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessarine自动写作软件(Zenith版)"));
     QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     if (!QFile::exists(QStringLiteral("Dictionary/白名单.db"))) {
         std::fprintf(stderr, "no word databases beside %s\n", qPrintable(QDir::currentPath()));
@@ -174,6 +175,10 @@ int main(int argc, char *argv[])
     const Case cases[] = {{"engine, 1 thread", engineOnly, 1}, {"engine, all threads", engineOnly, all},
                           {"whole run, 1 thread", wholeRun, 1}, {"whole run, all threads", wholeRun, all}};
     const bool engineOnce = app.arguments().contains(QStringLiteral("--engine-only"));
+    for (int longest = 0; longest < 2; ++longest) {
+    // The program's first start turns longest-match mode on.
+    QSettings().setValue(QStringLiteral("EmbellishTryMaxNewWordLength"), longest ? 2 : 0);
+    std::printf("longest-match mode %s\n", longest ? "on" : "off");
     for (const Case &c : cases) {
         if (engineOnce && c.run != engineOnly)
             continue;
@@ -184,6 +189,7 @@ int main(int argc, char *argv[])
         if (jieba > 0)
             std::printf("  %6.1fx jieba", jieba / seconds);
         std::printf("\n");
+    }
     }
     return 0;
 }

@@ -398,6 +398,11 @@ void TestSegmentation::cancelledRunKeepsLaterLines()
         lineEnds += segment.text == QLatin1String("\n") ? 1 : 0;
     QCOMPARE(lineEnds, qMax(index, 0));
     QCOMPARE(run.unprocessedLines(), lines.mid(qMax(index, 0)));
+    QString html;
+    int black = 0;
+    int white = 0;
+    segmentList2String(embellished, html, black, white);
+    QCOMPARE(run.render(false).html, html);
 }
 
 void TestSegmentation::renderingOfARun_data()
@@ -448,6 +453,7 @@ void TestSegmentation::dryRunsKeepTheDocumentText()
         int black = 0;
         int white = 0;
         segmentList2String(source, html, black, white);
+        QCOMPARE(run.render(true).html, html);
         QTextCursor cursor = editor.textCursor();
         cursor.setPosition(0);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
