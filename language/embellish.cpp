@@ -149,18 +149,24 @@ struct WordTable
     bool storeRows = true;   // word lists keep only their keys
     int keyCount = 0;
     QVector<QVector<int>> keyRows;
-    QVector<bool> keyHasFirst; // some row of the key has a non-NULL column 0
+    // One key: its hash, index + 1 (bit 31: some row has a non-NULL column 0),
+    // place and length in keyText, and its first two characters, so that short
+    // keys are compared without reading keyText.
     struct Slot
     {
         quint32 hash;
-        int key; // key index + 1, 0 when empty
-        int offset;
-        int length;
+        quint32 key;
+        quint32 offsetLength; // offset << 8 | length
+        ushort head[2];
     };
+    static const quint32 kFirstPresent = 0x80000000u;
+    static const int kMaxKeyLength = 255;
     QVector<Slot> slotTable;
     QString keyText; // every key, one after the other
     quint32 slotMask = 0;
-    quint64 lengths = 0; // bit n: a key of n characters exists (63: longer)
+    quint64 lengths = 0;  // bit n: a key of n characters exists (63: longer)
+    bool complete = true;  // false when a key too long for memory was left out
+    bool overflow = false; // true when the keys did not fit: the database answers
 
     static quint32 hashOf(QStringView text)
     {
@@ -176,60 +182,93 @@ struct WordTable
 
     static quint64 lengthBit(int length) { return quint64(1) << qMin(length, 63); }
 
-    static bool equalFolded(QStringView text, const QChar *key)
+    static ushort fold(QChar c)
     {
-        for (int i = 0; i < text.size(); ++i) {
-            ushort u = text.at(i).unicode();
-            if (u >= 'A' && u <= 'Z')
-                u += 32;
-            if (u != key[i].unicode())
+        const ushort u = c.unicode();
+        return u >= 'A' && u <= 'Z' ? ushort(u + 32) : u;
+    }
+
+    bool equalFolded(QStringView text, const Slot &slot) const
+    {
+        const int length = int(slot.offsetLength & 0xFF);
+        if (length != text.size())
+            return false;
+        for (int i = 0; i < length && i < 2; ++i) {
+            if (fold(text.at(i)) != slot.head[i])
+                return false;
+        }
+        if (length <= 2)
+            return true;
+        const QChar *key = keyText.constData() + (slot.offsetLength >> 8);
+        for (int i = 2; i < length; ++i) {
+            if (fold(text.at(i)) != key[i].unicode())
                 return false;
         }
         return true;
     }
 
-    // The key index of a text, or -1.
-    int find(QStringView text) const
+    // Whether a text can be answered from memory.
+    bool answers(QStringView text) const
+    {
+        return !overflow && (complete || text.size() < kMaxKeyLength);
+    }
+
+    // The slot of a text, or null.
+    const Slot *find(QStringView text) const
     {
         if (!(lengths & lengthBit(text.size())) || slotTable.isEmpty())
-            return -1;
+            return nullptr;
         const quint32 h = hashOf(text);
         const Slot *table = slotTable.constData();
-        const QChar *chars = keyText.constData();
         for (quint32 i = h & slotMask;; i = (i + 1) & slotMask) {
             const Slot &slot = table[i];
             if (slot.key == 0)
-                return -1;
-            if (slot.hash == h && slot.length == text.size() && equalFolded(text, chars + slot.offset))
-                return slot.key - 1;
+                return nullptr;
+            if (slot.hash == h && equalFolded(text, slot))
+                return &slot;
         }
     }
 
-    void addKey(const QString &text, int row, bool firstPresent)
+    static int keyIndex(const Slot *slot) { return int(slot->key & ~kFirstPresent) - 1; }
+    static bool firstPresent(const Slot *slot) { return slot->key & kFirstPresent; }
+
+    void addKey(const QString &text, int row, bool present)
     {
         const QString key = foldKey(text);
+        if (key.size() >= kMaxKeyLength) {
+            complete = false;
+            return;
+        }
+        if (keyText.size() + key.size() >= (1 << 24)) {
+            overflow = true;
+            return;
+        }
         const quint32 h = hashOf(key);
         quint32 i = h & slotMask;
         for (;; i = (i + 1) & slotMask) {
-            const Slot &slot = slotTable.at(int(i));
+            Slot &slot = slotTable[int(i)];
             if (slot.key == 0)
                 break;
-            if (slot.hash == h && slot.length == key.size()
-                && equalFolded(key, keyText.constData() + slot.offset)) {
+            if (slot.hash == h && equalFolded(key, slot)) {
                 if (storeRows) {
-                    QVector<int> &rows = keyRows[slot.key - 1];
+                    QVector<int> &rows = keyRows[keyIndex(&slot)];
                     if (rows.last() != row)
                         rows.append(row);
                 }
-                keyHasFirst[slot.key - 1] = keyHasFirst.at(slot.key - 1) || firstPresent;
+                if (present)
+                    slot.key |= kFirstPresent;
                 return;
             }
         }
         ++keyCount;
         if (storeRows)
             keyRows.append(QVector<int>{row});
-        keyHasFirst.append(firstPresent);
-        slotTable[int(i)] = Slot{h, keyCount, int(keyText.size()), int(key.size())};
+        Slot &slot = slotTable[int(i)];
+        slot.hash = h;
+        slot.key = quint32(keyCount) | (present ? kFirstPresent : 0);
+        slot.offsetLength = quint32(keyText.size()) << 8 | quint32(key.size());
+        slot.head[0] = key.size() > 0 ? key.at(0).unicode() : 0;
+        slot.head[1] = key.size() > 1 ? key.at(1).unicode() : 0;
         keyText += key;
         lengths |= lengthBit(key.size());
     }
@@ -239,7 +278,7 @@ struct WordTable
         int size = 16;
         while (size < count + count / 2)
             size *= 2;
-        slotTable = QVector<Slot>(size, Slot{0, 0, 0, 0});
+        slotTable = QVector<Slot>(size, Slot{0, 0, 0, {0, 0}});
         slotMask = quint32(size - 1);
     }
 };
@@ -618,19 +657,19 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
 bool Embellish::lookUpRows(const QString &word, quint32 code, int kind, QStringList *firstColumns,
                            QStringList *secondColumns)
 {
-    if (!hasWildcard(word)) {
-        const QSharedPointer<const WordTable> table = wordTable(code, kind);
+    const QSharedPointer<const WordTable> table = wordTable(code, kind);
+    if (!hasWildcard(word) && table->answers(word)) {
         if (!table->valid)
             return false;
-        const int key = table->find(word);
-        if (key < 0)
+        const WordTable::Slot *slot = table->find(word);
+        if (!slot)
             return false;
         if (!table->storeRows) {
-            firstColumns->append(table->keyHasFirst.at(key) ? word : QString());
+            firstColumns->append(WordTable::firstPresent(slot) ? word : QString());
             secondColumns->append(QString());
             return true;
         }
-        for (int row : table->keyRows.at(key)) {
+        for (int row : table->keyRows.at(WordTable::keyIndex(slot))) {
             firstColumns->append(table->first.at(row));
             secondColumns->append(table->second.at(row));
         }
@@ -943,15 +982,16 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
     bool wildcard = false;
     for (const QChar c : candidate)
         wildcard = wildcard || c == QLatin1Char('%') || c == QLatin1Char('_');
-    if (!table || wildcard)
+    if (!table || wildcard || !table->answers(candidate))
         return getNewWord(candidate.toString(), replacement, config.code, nullptr);
     if (!table->valid)
         return false;
-    const int key = table->find(candidate);
-    if (key < 0)
+    const WordTable::Slot *slot = table->find(candidate);
+    if (!slot)
         return false;
+    const int key = WordTable::keyIndex(slot);
     if (!table->storeRows) {
-        if (!table->keyHasFirst.at(key))
+        if (!WordTable::firstPresent(slot))
             return false;
         // A member replaces itself: the scan takes the matched text as it is.
         replacement->clear();

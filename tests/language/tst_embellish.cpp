@@ -65,6 +65,7 @@ private slots:
     void unsupportedListCode();
     void freePagesAreCompacted();
     void editedListIsSeen();
+    void veryLongEntries();
 
 private:
     QTemporaryDir dir;
@@ -330,6 +331,17 @@ void TestEmbellish::editedListIsSeen()
     execOn(QStringLiteral("Dictionary/敏感词.db"), {QStringLiteral("DELETE FROM \"敏感词\" WHERE \"Word\" = '新词'")});
     QTest::qWait(1100);
     QVERIFY(!embellish.getNewWord(QStringLiteral("新词"), nullptr, TEMPLATE_TYPE_SQLITE_DB_SENSITIVE_WORD));
+}
+
+void TestEmbellish::veryLongEntries()
+{
+    const QString longWord = QString(300, QChar(0x957F));
+    writeWordList(QStringLiteral("粗俗"), {longWord, QStringLiteral("短词")});
+    Embellish embellish;
+    QVERIFY(embellish.getNewWord(longWord, nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
+    QVERIFY(!embellish.getNewWord(longWord + QChar(0x957F), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
+    QVERIFY(embellish.getNewWord(QStringLiteral("短词"), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
+    QVERIFY(!embellish.getNewWord(QStringLiteral("长词"), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
 }
 
 TESSARINE_TEST_MAIN(TestEmbellish)
