@@ -8,6 +8,7 @@
 #include "generation/autogeninputdialog4advertisement.h"
 #include "generation/autogeninputdialog4advertisementsoft.h"
 #include "generation/poemconfigdialog.h"
+#include "language/embellish.h"
 #include "language/partofspeech.h"
 #include "online/pluginmanager.h"
 
@@ -206,7 +207,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     preloadTemplates();
 
-    // mainThreadEmbellish: the word-database engine of this thread, made here once it exists.
+    mainThreadEmbellish = new Embellish(this);
     installGenerationHooks();
 }
 

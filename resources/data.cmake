@@ -29,3 +29,4 @@ if(TESSARINE_QT_QM)
     add_custom_command(TARGET tessarine_data POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TESSARINE_QT_QM} ${TESSARINE_PROGRAM_DIR})
 endif()
+include(${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/dictionary.cmake)

@@ -3,3 +3,6 @@ tessarine_add_test(tst_analysisrun ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_anal
 tessarine_add_test(tst_analysisoutput ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisoutput.cpp)
 tessarine_add_test(tst_analysisscripts ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisscripts.cpp)
 tessarine_add_test(tst_statisticsdialog ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_statisticsdialog.cpp)
+tessarine_add_test(tst_embellish ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_embellish.cpp)
+tessarine_add_test(tst_segmentation ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_segmentation.cpp)
+tessarine_add_test(tst_worddatabases ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_worddatabases.cpp)

@@ -1,0 +1,390 @@
+#include "language/embellishrun.h"
+
+#include "app/globals.h"
+#include "language/embellish.h"
+
+#include <QSettings>
+#include <QThread>
+#include <QtDebug>
+
+namespace {
+
+const quint32 kBlackList = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST;
+const quint32 kWhiteList = TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST;
+const quint32 kBlackWhiteList = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST;
+
+QString escapeHtml(const QString &plain, bool attribute)
+{
+    bool plainAlready = true;
+    for (const QChar c : plain) {
+        const ushort u = c.unicode();
+        if (u == '&' || u == '<' || u == '>' || (attribute && u == '"')) {
+            plainAlready = false;
+            break;
+        }
+    }
+    if (plainAlready)
+        return plain;
+    QString text;
+    text.reserve(plain.size() + 8);
+    for (const QChar c : plain) {
+        switch (c.unicode()) {
+        case '&': text += QLatin1String("&amp;"); break;
+        case '<': text += QLatin1String("&lt;"); break;
+        case '>': text += QLatin1String("&gt;"); break;
+        case '"':
+            if (attribute)
+                text += QLatin1String("&quot;");
+            else
+                text += c;
+            break;
+        default: text += c;
+        }
+    }
+    return text;
+}
+
+Segment lineEndSegment()
+{
+    Segment segment;
+    segment.text = QStringLiteral("\n");
+    segment.isWord = false;
+    return segment;
+}
+
+} // namespace
+
+void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embellishType,
+                         SegmentList *source, SegmentList *embellished)
+{
+    if (embellishType != kBlackWhiteList) {
+        embellish->embellishString(line, source, embellished, embellishType);
+    } else {
+        embellish->embellishString(line, source, embellished, kBlackList);
+        const SegmentList blackSource = *source;
+        const SegmentList blackEmbellished = *embellished;
+        source->clear();
+        embellished->clear();
+        for (int j = 0; j < blackSource.size(); ++j) {
+            if (blackSource.at(j).isWord) {
+                source->append(blackSource.at(j));
+                embellished->append(blackEmbellished.value(j, blackSource.at(j)));
+            } else {
+                SegmentList whiteSource;
+                SegmentList whiteEmbellished;
+                embellish->embellishString(segmentTextToPlain(blackSource.at(j).text), &whiteSource,
+                                           &whiteEmbellished, kWhiteList);
+                source->append(whiteSource);
+                embellished->append(whiteEmbellished);
+            }
+        }
+    }
+    source->append(lineEndSegment());
+    embellished->append(lineEndSegment());
+}
+
+namespace {
+
+// Writes the marked HTML of one rendering, fed with one or more segment lists.
+class MarkRenderer
+{
+public:
+    MarkRenderer(QString &html, int &blackCount, int &whiteCount)
+        : html(html)
+        , blackCount(blackCount)
+        , whiteCount(whiteCount)
+    {
+        QSettings settings;
+        const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
+        // Paragraphs keep their blanks and tabs as typed.
+        QString style = QStringLiteral("<style> p { white-space: pre-wrap; line-height: ");
+        if (lineSpacing >= 1) {
+            style += QStringLiteral("%1%; } </style>").arg(lineSpacing * 100, 0, 'g', 6);
+        } else {
+            int fixed = settings.value(QStringLiteral("LineSpacingFixedValue"), 0).toInt();
+            if (fixed < 10 || fixed > 30)
+                fixed = 15;
+            style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
+        }
+        html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
+        paragraphStart = html.size() - 3;
+        spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
+                   || g_embellishType == kBlackWhiteList;
+    }
+
+    // lastLineEnd: the index of the document's last line end in this list, or -1;
+    // it closes the document instead of opening an empty paragraph.
+    void add(const SegmentList &segments, int lastLineEnd)
+    {
+        for (int i = 0; i < segments.size(); ++i) {
+            const Segment &segment = segments.at(i);
+            const bool lineEnd = segment.text == QLatin1String("\n");
+            bool marked = false;
+            if (!lineEnd) {
+                if (g_embellishType == kBlackWhiteList) {
+                    if (segment.isWord && segment.typeName == blackLabel) {
+                        marked = true;
+                        fixedColor = QStringLiteral("#0000FF");
+                        ++blackCount;
+                    } else if (!segment.isWord && segment.typeName == whiteLabel) {
+                        marked = true;
+                        fixedColor = QStringLiteral("#FF0000");
+                        ++whiteCount;
+                    }
+                } else if (g_embellishType == kWhiteList) {
+                    marked = !segment.isWord;
+                } else {
+                    marked = segment.isWord;
+                }
+            }
+            const QString plain = segmentTextToPlain(segment.text);
+            if (marked) {
+                html += QLatin1String("<a href=\"");
+                html += escapeHtml(plain, true);
+                html += QLatin1Char('#');
+                html += QString::number(markNumber);
+                html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
+                html += spelling || g_segmentColorList.isEmpty()
+                            ? fixedColor
+                            : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
+                html += QLatin1String("\">");
+            }
+            if (lineEnd) {
+                if (i != lastLineEnd) {
+                    closeParagraph();
+                    html += QLatin1String("</p><p>");
+                    paragraphStart = html.size() - 3;
+                    paragraphEmpty = true;
+                }
+            } else {
+                html += escapeHtml(plain, false);
+                paragraphEmpty = paragraphEmpty && plain.isEmpty();
+            }
+            if (marked) {
+                html += QLatin1String("</font></a>");
+                if (!g_segmentColorList.isEmpty())
+                    colorIndex = (colorIndex + 1) % g_segmentColorList.size();
+                ++markNumber;
+            }
+        }
+    }
+
+    int finish()
+    {
+        closeParagraph();
+        html += QLatin1String("</p></html>");
+        return markNumber;
+    }
+
+    static int lastLineEndOf(const SegmentList &segments)
+    {
+        for (int i = segments.size() - 1; i >= 0; --i) {
+            if (segments.at(i).text == QLatin1String("\n"))
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    // An empty paragraph is dropped by the HTML reader unless marked as empty.
+    void closeParagraph()
+    {
+        if (paragraphEmpty)
+            html.replace(paragraphStart, 3, QStringLiteral("<p style=\"-qt-paragraph-type:empty;\">"));
+    }
+
+    QString &html;
+    int &blackCount;
+    int &whiteCount;
+    int paragraphStart = 0;
+    bool paragraphEmpty = true;
+    bool spelling = false;
+    int markNumber = 0;
+    int colorIndex = 0;
+    QString fixedColor = QStringLiteral("#FF0000");
+    const QString blackLabel = QStringLiteral("黑名单");
+    const QString whiteLabel = QStringLiteral("白名单");
+};
+
+} // namespace
+
+int segmentList2String(const SegmentList &segments, QString &html, int &blackCount, int &whiteCount)
+{
+    MarkRenderer renderer(html, blackCount, whiteCount);
+    renderer.add(segments, MarkRenderer::lastLineEndOf(segments));
+    return renderer.finish();
+}
+
+QString embellishResultMessage(quint32 embellishType, int markCount, int blackCount, int whiteCount)
+{
+    switch (embellishType) {
+    case TEMPLATE_TYPE_TSM_FILE_ATOM_TOC:
+        return QStringLiteral("标记扩写 %1 处").arg(markCount);
+    case TEMPLATE_TYPE_SQLITE_DB_ANTONYM:
+        return QStringLiteral("标记反义词 %1 处").arg(markCount);
+    case TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST:
+    case TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST:
+    case TEMPLATE_TYPE_SQLITE_DB_SPELLING_PUNCTUATION:
+        return QStringLiteral("本次检查发现错误及疑点共 %1 处").arg(markCount);
+    case TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST:
+        return QStringLiteral("本次检查发现错误及疑点共 %1 处, 其中\n").arg(markCount)
+               + QStringLiteral("黑名单检出 %1 处,\n").arg(blackCount)
+               + QStringLiteral("白名单检出 %1 处.").arg(whiteCount);
+    case TEMPLATE_TYPE_SQLITE_DB_HIGH_FREQ_CHARACTER:
+        return QStringLiteral("标记高频词 %1 处").arg(markCount);
+    case TEMPLATE_TYPE_SQLITE_DB_SYNONYM:
+        return QStringLiteral("标记近义词 %1 处").arg(markCount);
+    default:
+        return QStringLiteral("标记 %1 处").arg(markCount);
+    }
+}
+
+QString embellishDurationText(qint64 seconds)
+{
+    QString text = QStringLiteral("%1秒").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds >= 60)
+        text.prepend(QStringLiteral("%1分钟").arg((seconds / 60) % 60, 2, 10, QLatin1Char('0')));
+    if (seconds >= 3600)
+        text.prepend(QStringLiteral("%1小时").arg((seconds / 3600) % 24, 2, 10, QLatin1Char('0')));
+    if (seconds >= 86400)
+        text.prepend(QStringLiteral("%1天").arg(seconds / 86400));
+    return text;
+}
+
+EmbellishRun::EmbellishRun(const QStringList &docLines, quint32 embellishType)
+    : lines(docLines)
+    , type(embellishType)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        originalSegmentLists.append(SegmentList());
+        embellishedSegmentLists.append(SegmentList());
+    }
+}
+
+EmbellishRun::~EmbellishRun()
+{
+    cancel();
+}
+
+void EmbellishRun::start(int threadCount)
+{
+    qDebug() << "void EmbellishRun::start(int threadCount)" << threadCount;
+    for (int i = 0; i < qMax(1, threadCount); ++i) {
+        const QStringList copy = lines;
+        const quint32 code = type;
+        QThread *thread = QThread::create([this, copy, code]() { embellishStringList(copy, code); });
+        workers.append(thread);
+        thread->start(QThread::InheritPriority);
+    }
+}
+
+bool EmbellishRun::pollWorkers()
+{
+    for (int i = workers.size() - 1; i >= 0; --i) {
+        QThread *thread = workers.at(i);
+        if (thread->wait(workers.size() >= 2 ? 0 : 1000)) {
+            workers.removeAt(i);
+            delete thread;
+        }
+    }
+    return workers.isEmpty();
+}
+
+void EmbellishRun::cancel()
+{
+    for (QThread *thread : qAsConst(workers))
+        thread->requestInterruption();
+    waitForAll();
+}
+
+void EmbellishRun::waitForAll()
+{
+    for (QThread *thread : qAsConst(workers)) {
+        thread->wait();
+        delete thread;
+    }
+    workers.clear();
+}
+
+void EmbellishRun::joinedResults(SegmentList *source, SegmentList *embellished) const
+{
+    const int index = currentIndex();
+    const int k = index < 0 ? 0 : qMin(index, lines.size());
+    QMutexLocker locker(&resultMutex);
+    for (int i = 0; i < k; ++i) {
+        source->append(originalSegmentLists.at(i));
+        embellished->append(embellishedSegmentLists.at(i));
+    }
+}
+
+EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
+{
+    const int verbose = QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt();
+    const int index = currentIndex();
+    const int k = index < 0 ? 0 : qMin(index, lines.size());
+    // Renders the lines' lists one after the other, as one joined list would be.
+    auto renderLists = [&](const QList<SegmentList> &lists, QString &html, int &black, int &white) {
+        MarkRenderer renderer(html, black, white);
+        int last = k - 1;
+        while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
+            --last;
+        for (int i = 0; i < k; ++i)
+            renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
+        return renderer.finish();
+    };
+    QMutexLocker locker(&resultMutex);
+    Rendering rendering;
+    QString sourceHtml;
+    renderLists(originalSegmentLists, sourceHtml, rendering.blackCount, rendering.whiteCount);
+    rendering.blackCount = 0;
+    rendering.whiteCount = 0;
+    QString embellishedHtml;
+    rendering.markCount = renderLists(embellishedSegmentLists, embellishedHtml, rendering.blackCount,
+                                      rendering.whiteCount);
+    if (dryRun)
+        rendering.html = sourceHtml;
+    else if (verbose != 0)
+        rendering.html = QStringLiteral("原文 >>>") + sourceHtml + QStringLiteral("<br><br>")
+                         + QStringLiteral("润色 >>>") + embellishedHtml + QStringLiteral("<br><br>");
+    else
+        rendering.html = embellishedHtml;
+    return rendering;
+}
+
+QStringList EmbellishRun::unprocessedLines() const
+{
+    const int index = currentIndex();
+    if (index >= lines.size())
+        return QStringList();
+    return lines.mid(qMax(index, 0));
+}
+
+void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32 embellishType)
+{
+    qDebug() << "void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32 embellishType)"
+             << docStringList.size() << embellishType;
+    Embellish *embellish = new Embellish(nullptr);
+    const int count = docStringList.size();
+    for (;;) {
+        if (currentEmbellishStringIndex.loadAcquire() >= count)
+            break;
+        int i;
+        {
+            QMutexLocker locker(&indexMutex);
+            i = currentEmbellishStringIndex.fetchAndAddOrdered(1) + 1;
+        }
+        if (i >= count)
+            break;
+        SegmentList source;
+        SegmentList embellished;
+        segmentDocumentLine(embellish, docStringList.at(i), embellishType, &source, &embellished);
+        {
+            QMutexLocker locker(&resultMutex);
+            originalSegmentLists[i] = source;
+            embellishedSegmentLists[i] = embellished;
+        }
+        if (QThread::currentThread()->isInterruptionRequested())
+            break;
+    }
+    delete embellish;
+}

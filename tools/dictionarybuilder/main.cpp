@@ -1,0 +1,335 @@
+// Builds the word databases of "./Dictionary/" from the UTF-8 sources in
+// data-src/Dictionary: dictionarybuilder <source folder> <output folder>.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTextStream>
+#include <QVariant>
+#include <QVector>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct JiebaEntry
+{
+    QString word;
+    qint64 frequency;
+    QString tag;
+};
+
+QString g_sourceDir;
+QString g_outputDir;
+QVector<JiebaEntry> g_jieba;
+
+[[noreturn]] void fail(const QString &text)
+{
+    std::fprintf(stderr, "dictionarybuilder: %s\n", text.toUtf8().constData());
+    std::exit(1);
+}
+
+QString quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Rows of a tab-separated source; "#" starts a comment line, blank lines are skipped.
+QVector<QStringList> readRows(const QString &fileName, int columns)
+{
+    QFile file(g_sourceDir + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read ") + file.fileName());
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    QVector<QStringList> rows;
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        if (columns == 1 && cells.size() == 1 && cells.first().contains(QLatin1Char(' ')))
+            cells = cells.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns == 1) {
+            // A word-list line may hold several words separated by blanks or tabs.
+            for (const QString &cell : qAsConst(cells)) {
+                if (!cell.isEmpty())
+                    rows.append({cell});
+            }
+            continue;
+        }
+        if (columns == 2 && cells.size() == 1) {
+            // "head partner partner ...": one pair of the head with each partner.
+            const QStringList words = cells.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int i = 1; i < words.size(); ++i)
+                rows.append({words.first(), words.at(i)});
+            if (words.size() > 1)
+                continue;
+        }
+        if (cells.size() < columns || cells.first().isEmpty())
+            fail(QStringLiteral("%1:%2: expected %3 columns").arg(fileName).arg(lineNumber).arg(columns));
+        rows.append(cells.mid(0, columns));
+    }
+    return rows;
+}
+
+void readJieba()
+{
+    QFile file(g_sourceDir + QStringLiteral("/jieba-dict.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read ") + file.fileName());
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cells.size() >= 3)
+            g_jieba.append({cells.at(0), cells.at(1).toLongLong(), cells.at(2)});
+    }
+}
+
+bool isHan(const QString &word)
+{
+    for (const QChar c : word) {
+        if (c.unicode() < 0x3400 || c.unicode() > 0x9FFF)
+            return false;
+    }
+    return !word.isEmpty();
+}
+
+QStringList jiebaWords(const QSet<QString> &tags, int minLength, bool hanOnly)
+{
+    QStringList words;
+    for (const JiebaEntry &entry : qAsConst(g_jieba)) {
+        if (tags.contains(entry.tag) && entry.word.size() >= minLength && (!hanOnly || isHan(entry.word)))
+            words.append(entry.word);
+    }
+    return words;
+}
+
+// Writes one database with one table named after the file.
+void writeDatabase(const QString &name, const QStringList &columns, const QStringList &indexed,
+                   const QVector<QStringList> &rows)
+{
+    const QString path = g_outputDir + QLatin1Char('/') + name + QStringLiteral(".db");
+    const QString temporary = path + QStringLiteral(".part");
+    QFile::remove(temporary);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(temporary);
+        if (!db.open())
+            fail(db.lastError().text());
+        QSqlQuery query(db);
+        auto run = [&](const QString &statement) {
+            if (!query.exec(statement))
+                fail(statement + QStringLiteral(": ") + query.lastError().text());
+        };
+        run(QStringLiteral("PRAGMA journal_mode = OFF"));
+        QStringList definitions;
+        for (const QString &column : columns)
+            definitions << quoteIdentifier(column) + QStringLiteral(" TEXT");
+        run(QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (")
+            + definitions.join(QStringLiteral(", ")) + QStringLiteral(")"));
+        run(QStringLiteral("BEGIN"));
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        if (!query.prepare(QStringLiteral("INSERT INTO ") + quoteIdentifier(name) + QStringLiteral(" VALUES (")
+                           + marks.join(QStringLiteral(", ")) + QStringLiteral(")")))
+            fail(query.lastError().text());
+        for (const QStringList &row : rows) {
+            for (int i = 0; i < columns.size(); ++i)
+                query.bindValue(i, row.value(i));
+            if (!query.exec())
+                fail(query.lastError().text());
+        }
+        run(QStringLiteral("COMMIT"));
+        for (const QString &column : indexed) {
+            run(QStringLiteral("CREATE INDEX ") + quoteIdentifier(name + QLatin1Char('_') + column)
+                + QStringLiteral(" ON ") + quoteIdentifier(name) + QStringLiteral(" (")
+                + quoteIdentifier(column) + QStringLiteral(" COLLATE NOCASE)"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path))
+        fail(QStringLiteral("cannot write ") + path);
+    std::printf("%s: %d rows\n", path.toUtf8().constData(), int(rows.size()));
+}
+
+QVector<QStringList> uniqueWords(const QStringList &words)
+{
+    QVector<QStringList> rows;
+    QSet<QString> seen;
+    for (const QString &word : words) {
+        if (!word.isEmpty() && !seen.contains(word)) {
+            seen.insert(word);
+            rows.append({word});
+        }
+    }
+    return rows;
+}
+
+QStringList wordsOf(const QVector<QStringList> &rows, int columns)
+{
+    QStringList words;
+    for (const QStringList &row : rows) {
+        for (int i = 0; i < columns && i < row.size(); ++i)
+            words << row.at(i);
+    }
+    return words;
+}
+
+// Pairs are related in both directions: one row per unordered pair.
+QVector<QStringList> uniquePairs(const QVector<QStringList> &rows)
+{
+    QVector<QStringList> unique;
+    QSet<QString> seen;
+    for (const QStringList &row : rows) {
+        if (row.at(0) == row.at(1))
+            continue;
+        const QString key = row.at(0) < row.at(1) ? row.at(0) + QLatin1Char('\t') + row.at(1)
+                                                  : row.at(1) + QLatin1Char('\t') + row.at(0);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            unique.append(row);
+        }
+    }
+    return unique;
+}
+
+void writeWordList(const QString &name, const QStringList &words)
+{
+    writeDatabase(name, {QStringLiteral("Word")}, {QStringLiteral("Word")}, uniqueWords(words));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        fail(QStringLiteral("usage: dictionarybuilder <source folder> <output folder>"));
+    g_sourceDir = QString::fromLocal8Bit(argv[1]);
+    g_outputDir = QString::fromLocal8Bit(argv[2]);
+    if (!QDir().mkpath(g_outputDir))
+        fail(QStringLiteral("cannot create ") + g_outputDir);
+    readJieba();
+
+    const QVector<QStringList> synonyms = uniquePairs(readRows(QStringLiteral("近义词.tsv"), 2));
+    const QVector<QStringList> antonyms = uniquePairs(readRows(QStringLiteral("反义词.tsv"), 2));
+    const QVector<QStringList> typos = readRows(QStringLiteral("黑名单.tsv"), 2);
+    const QStringList pairColumns = {QStringLiteral("Word01"), QStringLiteral("Word02")};
+    writeDatabase(QStringLiteral("近义词"), pairColumns, pairColumns, synonyms);
+    writeDatabase(QStringLiteral("反义词"), pairColumns, pairColumns, antonyms);
+    const QStringList correctionColumns = {QStringLiteral("TypoWord"), QStringLiteral("CorrectWord")};
+    writeDatabase(QStringLiteral("黑名单"), correctionColumns, {QStringLiteral("TypoWord")}, typos);
+    writeDatabase(QStringLiteral("错误标点符号"), correctionColumns, {QStringLiteral("TypoWord")},
+                  readRows(QStringLiteral("错误标点符号.tsv"), 2));
+
+    // The white list: every word of the jieba dictionary and of the lists written here.
+    QStringList white;
+    white.reserve(g_jieba.size() + 4096);
+    // Single characters stay out: the high-frequency list answers for them.
+    for (const JiebaEntry &entry : qAsConst(g_jieba)) {
+        if (entry.word.size() > 1)
+            white << entry.word;
+    }
+    white << wordsOf(synonyms, 2) << wordsOf(antonyms, 2);
+    for (const QStringList &row : typos)
+        white << row.at(1);
+    QSet<QString> typoForms;
+    for (const QStringList &row : typos)
+        typoForms.insert(row.at(0));
+    white.erase(std::remove_if(white.begin(), white.end(),
+                               [&](const QString &word) { return typoForms.contains(word); }),
+                white.end());
+    writeWordList(QStringLiteral("白名单"), white);
+
+    QStringList adjectives = jiebaWords({QStringLiteral("a"), QStringLiteral("z")}, 2, true);
+    adjectives << wordsOf(readRows(QStringLiteral("形容词.txt"), 1), 1);
+    writeWordList(QStringLiteral("形容词"), adjectives);
+    writeWordList(QStringLiteral("成语"), jiebaWords({QStringLiteral("i")}, 4, true));
+    writeWordList(QStringLiteral("地名"), jiebaWords({QStringLiteral("ns")}, 2, true));
+    QStringList classifiers = jiebaWords({QStringLiteral("q")}, 1, true);
+    classifiers << wordsOf(readRows(QStringLiteral("量词.txt"), 1), 1);
+    writeWordList(QStringLiteral("量词"), classifiers);
+
+    // The high-frequency characters: the most frequent single characters.
+    QVector<JiebaEntry> characters;
+    for (const JiebaEntry &entry : qAsConst(g_jieba)) {
+        if (entry.word.size() == 1 && isHan(entry.word))
+            characters.append(entry);
+    }
+    std::stable_sort(characters.begin(), characters.end(),
+                     [](const JiebaEntry &a, const JiebaEntry &b) { return a.frequency > b.frequency; });
+    QStringList highFrequency;
+    for (int i = 0; i < characters.size() && i < 500; ++i)
+        highFrequency << characters.at(i).word;
+    writeWordList(QStringLiteral("高频字"), highFrequency);
+
+    for (const char *name : {"敏感词", "涉黄", "政治", "粗俗", "网络语言", "姓氏", "数字", "英文",
+                             "多音字", "自定义", "自定义词"}) {
+        const QString list = QString::fromUtf8(name);
+        writeWordList(list, wordsOf(readRows(list + QStringLiteral(".txt"), 1), 1));
+    }
+
+    writeDatabase(QStringLiteral("词典"), {QStringLiteral("Word"), QStringLiteral("Definition")},
+                  {QStringLiteral("Word")}, readRows(QStringLiteral("词典.tsv"), 2));
+    writeDatabase(QStringLiteral("成语词典"),
+                  {QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Explanation")},
+                  {QStringLiteral("Word")}, readRows(QStringLiteral("成语词典.tsv"), 3));
+
+    // The atom database: one table per database template, column "content".
+    {
+        const QVector<QStringList> atoms = readRows(QStringLiteral("原子模板.tsv"), 2);
+        QMap<QString, QVector<QStringList>> byTable;
+        QStringList order;
+        for (const QStringList &row : atoms) {
+            if (!byTable.contains(row.at(0)))
+                order << row.at(0);
+            byTable[row.at(0)].append({row.at(1)});
+        }
+        const QString path = g_outputDir + QStringLiteral("/原子模板.db");
+        const QString temporary = path + QStringLiteral(".part");
+        QFile::remove(temporary);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("atom"));
+            db.setDatabaseName(temporary);
+            if (!db.open())
+                fail(db.lastError().text());
+            QSqlQuery query(db);
+            for (const QString &table : qAsConst(order)) {
+                if (!query.exec(QStringLiteral("CREATE TABLE ") + quoteIdentifier(table)
+                                + QStringLiteral(" (\"content\" TEXT)")))
+                    fail(query.lastError().text());
+                query.prepare(QStringLiteral("INSERT INTO ") + quoteIdentifier(table)
+                              + QStringLiteral(" VALUES (?)"));
+                for (const QStringList &row : byTable.value(table)) {
+                    query.bindValue(0, row.at(0));
+                    if (!query.exec())
+                        fail(query.lastError().text());
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("atom"));
+        QFile::remove(path);
+        if (!QFile::rename(temporary, path))
+            fail(QStringLiteral("cannot write ") + path);
+        std::printf("%s: %d tables\n", path.toUtf8().constData(), int(order.size()));
+    }
+    return 0;
+}
