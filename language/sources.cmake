@@ -3,6 +3,7 @@ list(APPEND TESSARINE_SOURCES
     language/analysisoutput.cpp language/analysisoutput.h
     language/analysisrun.cpp language/analysisrun.h
     language/charevaluatedialog.cpp language/charevaluatedialog.h
+    language/dictionarydatabase.cpp language/dictionarydatabase.h
     language/frequencychart.cpp language/frequencychart.h
     language/mainwindow_language.cpp
     language/partofspeech.cpp language/partofspeech.h

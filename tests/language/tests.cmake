@@ -3,3 +3,5 @@ tessarine_add_test(tst_analysisrun ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_anal
 tessarine_add_test(tst_analysisoutput ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisoutput.cpp)
 tessarine_add_test(tst_analysisscripts ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysisscripts.cpp)
 tessarine_add_test(tst_statisticsdialog ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_statisticsdialog.cpp)
+tessarine_add_test(tst_analysiscommands ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysiscommands.cpp)
+tessarine_add_test(tst_dictionarydock ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_dictionarydock.cpp)
