@@ -557,30 +557,37 @@ void TestAnalysisCommands::folderFrequencies_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("row");
-    QTest::newRow("characters") << QStringLiteral("统计目录字频") << QStringLiteral("春 -> ");
-    QTest::newRow("words") << QStringLiteral("统计目录词频") << QStringLiteral("春天 -> ");
+    QTest::addColumn<int>("width"); // of the chart, set in the command's own dialog
+    QTest::newRow("characters") << QStringLiteral("统计目录字频") << QStringLiteral("春 -> ") << 500;
+    QTest::newRow("words") << QStringLiteral("统计目录词频") << QStringLiteral("春天 -> ") << 700;
 }
 
 void TestAnalysisCommands::folderFrequencies()
 {
     QFETCH(QString, command);
     QFETCH(QString, row);
-    if (command == QStringLiteral("统计目录词频") && !jieba)
+    QFETCH(int, width);
+    const bool characters = command == QStringLiteral("统计目录字频");
+    if (!characters && !jieba)
         QSKIP("python3-jieba is not installed");
     NEED_DOCUMENT();
     editor->setPlainText(QString());
-    if (command == QStringLiteral("统计目录字频")) {
-        acceptNextDialog([this](QDialog *dialog) {
+    const auto options = [this, width, characters](QDialog *dialog) {
+        if (characters)
             part<QLineEdit>(dialog, "directoryNameLineEdit")->setText(textFolder);
-        });
-    } else {
-        chooseFolderNext(textFolder, [] { acceptNextDialog(); });
-    }
+        part<QSpinBox>(dialog, "widthSpinBox")->setValue(width);
+    };
+    if (characters)
+        acceptNextDialog(options);
+    else
+        chooseFolderNext(textFolder, [options] { acceptNextDialog(options); });
     const int documents = documentCount();
     window->runCommand(command);
     QVERIFY2(output().contains(row), qPrintable(output()));
     QCOMPARE(documentCount(), documents + 1);
-    QCOMPARE(picturesOf(window->activeMdiChild()->document()).size(), 1);
+    const QList<QImage> pictures = picturesOf(window->activeMdiChild()->document());
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures.first().width(), width);
     window->charEvaluateDialog->setEvaluateTargetType(16);
 }
 
