@@ -19,6 +19,8 @@
 class AutoGenInputDialog;
 class AutoGenInputDialog4Advertisement;
 class AutoGenInputDialog4AdvertisementSoft;
+class CharEvaluateDialog;
+class DictionaryDatabase;
 class DirTreeView;
 class Embellish;
 class FindReplaceDialogEx;
@@ -30,6 +32,8 @@ class PoemConfigDialog;
 class SearchDialog;
 class TemplateDialog;
 class TSFileSystemModel;
+class WordCloudDialog;
+class WordEvaluateDialog;
 
 class QAction;
 class QActionGroup;
@@ -336,6 +340,17 @@ public:
     class AutoGenNameDialog *autoGenNameDialog = nullptr;
 
     // --- Language tools (language/mainwindow_language.cpp) ---
+public:
+    // Runs the analysis command of that display name on the active document.
+    void runCommand(const QString &name);
+    // Looks word up in the chosen dictionary: the whole headword, or headwords that begin with it.
+    void dictSearch(const QString &word, const bool exactly);
+    // Option dialogs of the analysis commands, made on first use.
+    CharEvaluateDialog *charEvaluateDialog = nullptr;
+    WordEvaluateDialog *wordEvaluateDialog = nullptr;
+    WordCloudDialog *wordCloudDialog = nullptr;
+    // The dictionary dock's own read-only connection, made on first look-up.
+    DictionaryDatabase *dictionaryDatabase = nullptr;
 public slots:
     void synonymMark();
     void expandMark();

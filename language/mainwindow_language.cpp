@@ -1,6 +1,266 @@
 #include "app/mainwindow.h"
 
+#include "app/globals.h"
+#include "app/outputdialogex.h"
+#include "editor/mdichild.h"
+#include "language/analysisoutput.h"
+#include "language/analysisrun.h"
+#include "language/charevaluatedialog.h"
+#include "language/dictionarydatabase.h"
+#include "language/frequencychart.h"
+#include "language/statisticsdialog.h"
+#include "language/wordclouddialog.h"
+#include "language/wordevaluatedialog.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QtDebug>
+
+namespace {
+
+const int minimumTextLength = 7;
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+// The name under which a chart picture is kept in its document.
+QString chartPictureName()
+{
+    static int count = 0;
+    return QStringLiteral("ZenithEdition%1.png").arg(++count, 6, 10, QLatin1Char('0'));
+}
+
+// Puts page into the dictionary dock, which holds one page at a time.
+void showDictPage(QDockWidget *dock, QWidget *page)
+{
+    if (dock->widget() != page)
+        dock->setWidget(page);
+    page->show();
+}
+
+// Entry text of one headword: one block per row, the word and "～" highlighted.
+QString dictEntryHtml(const QVector<QStringList> &rows, unsigned int code, const QString &word)
+{
+    const QString mark = QStringLiteral("<font color=\"DarkOrange\">%1</font>");
+    QString html;
+    for (const QStringList &row : rows) {
+        QString block = row.value(0) + QStringLiteral(": ") + row.value(1);
+        if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY)
+            block += QLatin1Char(' ') + row.value(2);
+        block = block.toHtmlEscaped();
+        const QString escapedWord = word.toHtmlEscaped();
+        if (!escapedWord.isEmpty())
+            block.replace(escapedWord, mark.arg(escapedWord));
+        if (word != QStringLiteral("～"))
+            block.replace(QStringLiteral("～"), mark.arg(QStringLiteral("～")));
+        html += QStringLiteral("<p>") + block + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+} // namespace
+
+void MainWindow::runCommand(const QString &name)
+{
+    qDebug() << "void MainWindow::runCommand(const QString&)" << "name =" << name;
+    QPointer<MdiChild> editor = activeMdiChild();
+    if (!editor)
+        return;
+    const bool selectionSent = editor->textCursor().hasSelection();
+    const QString text = selectionSent ? editor->textCursor().selection().toPlainText()
+                                       : editor->toPlainText();
+
+    int code = 0;
+    for (auto it = g_commandNameMap.cbegin(); it != g_commandNameMap.cend(); ++it) {
+        if (it.value() == name) {
+            code = it.key();
+            break;
+        }
+    }
+    const int length = text.toUcs4().size();
+    if (length < minimumTextLength && code != COMMAND_ID_DIRECTORY_CHAR_FREQUENCY
+        && code != COMMAND_ID_DIRECTORY_WORD_FREQUENCY) {
+        messageBox(this, QMessageBox::Information, tr("错误"),
+                   tr("待测评文档字符数不能小于: ") + QString::number(minimumTextLength)
+                       + tr(", 当前文档字符数: ") + QString::number(length));
+        return;
+    }
+    const QString script = g_commandScriptMap.value(CommandId(code));
+    qDebug() << "item = " + name;
+    qDebug() << "cmd = " + script;
+
+    if (!charEvaluateDialog)
+        charEvaluateDialog = new CharEvaluateDialog(this);
+    if (!wordEvaluateDialog)
+        wordEvaluateDialog = new WordEvaluateDialog(this);
+
+    QStringList arguments;
+    bool folderInput = false;
+    // The chart of a frequency run follows the dialog its options came from.
+    int topN = 0;
+    int chartWidth = 0;
+    bool barChart = false;
+    switch (code) {
+    case COMMAND_ID_DIRECTORY_CHAR_FREQUENCY:
+        charEvaluateDialog->setEvaluateTargetType(COMMAND_ID_DIRECTORY_CHAR_FREQUENCY);
+        Q_FALLTHROUGH();
+    case COMMAND_ID_CURRENT_CHAR_FREQUENCY:
+        if (charEvaluateDialog->exec() != QDialog::Accepted)
+            return;
+        if (charEvaluateDialog->getEvaluateTargetType() == COMMAND_ID_DIRECTORY_CHAR_FREQUENCY) {
+            arguments << charEvaluateDialog->getDirectoryName();
+            folderInput = true;
+        }
+        arguments.prepend(flagText(charEvaluateDialog->includeNonChinese()));
+        topN = charEvaluateDialog->getCharCount();
+        chartWidth = charEvaluateDialog->getWidth();
+        barChart = charEvaluateDialog->isChartTypeBarChart();
+        break;
+    case COMMAND_ID_CURRENT_FILE_SEGMENTATION:
+        arguments << QStringLiteral("seg");
+        break;
+    case COMMAND_ID_CURRENT_WORD_FREQUENCY:
+    case COMMAND_ID_DIRECTORY_WORD_FREQUENCY: {
+        QString folder;
+        if (code == COMMAND_ID_DIRECTORY_WORD_FREQUENCY) {
+            folder = QFileDialog::getExistingDirectory(nullptr, QString(), QString(),
+                                                       QFileDialog::ShowDirsOnly);
+            if (folder.isEmpty())
+                return;
+        }
+        wordEvaluateDialog->setType(CommandId(code));
+        wordEvaluateDialog->setDirectory(folder);
+        if (wordEvaluateDialog->exec() != QDialog::Accepted)
+            return;
+        folder = wordEvaluateDialog->getDirectory();
+        arguments << QStringLiteral("freq") << flagText(wordEvaluateDialog->includeNonChinese())
+                  << flagText(wordEvaluateDialog->includeOneCharacterChinese())
+                  << flagText(wordEvaluateDialog->includeHighFreqFunctionWord());
+        // A folder chosen in the dialog is analysed; without one, the text.
+        if (wordEvaluateDialog->isDirectoryTarget() && !folder.isEmpty()) {
+            arguments << folder;
+            folderInput = true;
+            qDebug() << "dirName = " + folder;
+        }
+        topN = wordEvaluateDialog->getWordCount();
+        chartWidth = wordEvaluateDialog->getWidth();
+        barChart = wordEvaluateDialog->isChartTypeBarChart();
+        break;
+    }
+    case COMMAND_ID_CURRENT_FILE_POS_TAGGING:
+        wordEvaluateDialog->setType(COMMAND_ID_CURRENT_FILE_POS_TAGGING);
+        if (wordEvaluateDialog->exec() != QDialog::Accepted)
+            return;
+        arguments << QStringLiteral("flag") << flagText(wordEvaluateDialog->includeNonChinese());
+        break;
+    case COMMAND_ID_POS_HIGHLIGHT: {
+        bool ok = false;
+        const QString partOfSpeech = QInputDialog::getItem(this, tr("按词性高亮统计"), tr("请指定词性:"),
+                                                           g_partOfSpeechNameList, 0, false, &ok);
+        const int index = g_partOfSpeechNameList.indexOf(partOfSpeech);
+        if (!ok || partOfSpeech.isEmpty() || index < 0 || index >= g_partOfSpeechTagList.size())
+            return;
+        const QString tag = g_partOfSpeechTagList.at(index);
+        arguments << QStringLiteral("highlight") << tag;
+        qDebug() << "partOfSpeech =" << partOfSpeech << "tag =" << tag;
+        break;
+    }
+    case COMMAND_ID_WORD_CLOUD:
+        if (!wordCloudDialog)
+            wordCloudDialog = new WordCloudDialog(this);
+        arguments << wordCloudDialog->getMaskFileName() << wordCloudDialog->getBackgroundColor()
+                  << QString::number(wordCloudDialog->getMaxFontSize())
+                  << QString::number(wordCloudDialog->getMaxWordCount());
+        break;
+    default:
+        return;
+    }
+
+    const AnalysisRunResult result =
+        runAnalysisScript(script, arguments, folderInput ? nullptr : &text, this);
+    QString failure = result.failureText();
+
+    if (code == COMMAND_ID_POS_HIGHLIGHT) {
+        QString html;
+        QString summary;
+        // Only a complete document replaces the text; the change can be undone.
+        if (failure.isEmpty() && editor && splitHighlightOutput(result.output, &html, &summary)) {
+            QTextCursor cursor = editor->textCursor();
+            if (!selectionSent)
+                cursor.select(QTextCursor::Document);
+            cursor.beginEditBlock();
+            cursor.removeSelectedText();
+            cursor.insertHtml(html);
+            cursor.endEditBlock();
+            messageBox(this, QMessageBox::Information, QStringLiteral("Information"), summary);
+        } else {
+            if (failure.isEmpty())
+                failure = tr("脚本输出不完整, 文档未改动");
+            commandOutputDialog->appendOutput(extendOutput(result.output));
+            commandOutputDialog->appendOutput(failure);
+            activateTab(QStringLiteral("OutputDialog"));
+        }
+    } else {
+        const QString output = extendOutput(result.output);
+        commandOutputDialog->appendOutput(output);
+        if (!failure.isEmpty())
+            commandOutputDialog->appendOutput(failure);
+        activateTab(QStringLiteral("OutputDialog"));
+
+        if (code == COMMAND_ID_WORD_CLOUD) {
+            if (failure.isEmpty() && !result.wordCloud.isNull()) {
+                newFile();
+                if (MdiChild *document = activeMdiChild())
+                    insertPicture(document,
+                                  QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                                      + QStringLiteral("/WordCloud.png"),
+                                  result.wordCloud);
+            } else {
+                commandOutputDialog->appendOutput(tr("词云图片生成失败!"));
+            }
+        } else if (failure.isEmpty() && chartWidth > 0) {
+            const FrequencyTable table = parseFrequencyOutput(output, topN);
+            if (table.title.isEmpty()) {
+                commandOutputDialog->appendOutput(tr("无法识别脚本输出, 未生成图表"));
+            } else {
+                const QImage chart = renderFrequencyChart(table, barChart, chartWidth);
+                newFile();
+                if (MdiChild *document = activeMdiChild()) {
+                    document->moveCursor(QTextCursor::Start);
+                    insertPicture(document, chartPictureName(), chart);
+                }
+            }
+        }
+    }
+
+    QString argumentText;
+    for (const QString &argument : result.arguments)
+        argumentText += argument + QLatin1Char(' ');
+    qDebug() << "cmd = " + script + "\narguments = " + argumentText;
+}
+
 
 // Language-tool slots; their bodies come with the language tools.
 
@@ -77,35 +337,83 @@ void MainWindow::userDefinedWordSpellingCheck()
 void MainWindow::statistics()
 {
     qDebug() << "void MainWindow::statistics()";
+    StatisticsDialog::showStatistics(activeMdiChild(), this);
 }
 
 void MainWindow::wordCloud()
 {
     qDebug() << "void MainWindow::wordCloud()";
+    if (!wordCloudDialog)
+        wordCloudDialog = new WordCloudDialog(this);
+    if (wordCloudDialog->exec() == QDialog::Accepted)
+        runCommand(g_commandNameMap.value(COMMAND_ID_WORD_CLOUD));
+}
+
+void MainWindow::dictSearch(const QString &word, const bool exactly)
+{
+    qDebug() << "void MainWindow::dictSearch(const QString&, const bool)" << "word =" << word
+             << "exactly =" << exactly;
+    const unsigned int code = dictComboBox->currentData().toUInt();
+    if (!dictionaryDatabase)
+        dictionaryDatabase = new DictionaryDatabase(this);
+    const QVector<QStringList> rows =
+        dictionaryDatabase->lookUp(code, exactly ? word : word + QLatin1Char('%'));
+
+    dictListWidget->clear();
+    QStringList headwords;
+    for (const QStringList &row : rows) {
+        const QString headword = row.value(0);
+        if (headwords.contains(headword))
+            continue;
+        headwords << headword;
+        auto *item = new QListWidgetItem(headword, dictListWidget);
+        item->setForeground(QBrush(QColor(QStringLiteral("DarkOrange"))));
+    }
+    if (headwords.isEmpty()) {
+        auto *item = new QListWidgetItem(tr("未找到对应词条"), dictListWidget);
+        item->setForeground(QBrush(QColor(QStringLiteral("Red"))));
+        return;
+    }
+    if (headwords.size() == 1) {
+        showDictPage(dictDock, dictTextEdit);
+        dictTextEdit->setHtml(dictEntryHtml(rows, code, word));
+    }
 }
 
 void MainWindow::dictSearch()
 {
     qDebug() << "void MainWindow::dictSearch()";
+    MdiChild *editor = activeMdiChild();
+    if (!editor)
+        return;
+    dictLineEdit->setText(editor->textCursor().selectedText());
 }
 
 void MainWindow::dictReturnPressed()
 {
     qDebug() << "void MainWindow::dictReturnPressed()";
+    dictSearch(dictLineEdit->text(), true);
 }
 
 void MainWindow::dictTextChanged(const QString &text)
 {
     qDebug() << "void MainWindow::dictTextChanged(const QString&)" << "text =" << text;
+    if (text.isEmpty())
+        return;
+    showDictPage(dictDock, dictListWidget);
+    dictDock->show();
+    dictSearch(text, false);
 }
 
 void MainWindow::dictWordSelected(QListWidgetItem *item)
 {
     qDebug() << "void MainWindow::dictWordSelected(QListWidgetItem*)";
-    Q_UNUSED(item)
+    if (item && !item->text().isEmpty())
+        dictSearch(item->text(), true);
 }
 
 void MainWindow::dictionaryChanged(int index)
 {
     qDebug() << "void MainWindow::dictionaryChanged(int)" << "index =" << index;
+    dictTextChanged(dictLineEdit->text());
 }

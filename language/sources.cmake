@@ -3,6 +3,7 @@ list(APPEND TESSARINE_SOURCES
     language/analysisoutput.cpp language/analysisoutput.h
     language/analysisrun.cpp language/analysisrun.h
     language/charevaluatedialog.cpp language/charevaluatedialog.h
+    language/dictionarydatabase.cpp language/dictionarydatabase.h
     language/embellish.cpp language/embellish.h
     language/embellishrun.cpp language/embellishrun.h
     language/frequencychart.cpp language/frequencychart.h

@@ -31,6 +31,26 @@ bool WordEvaluateDialog::includeHighFreqFunctionWord() const
     return ui->includeHighFreqFunctionWordCheckBox->checkState() == Qt::Checked;
 }
 
+int WordEvaluateDialog::getWordCount() const
+{
+    return ui->charCountSpinBox->value();
+}
+
+int WordEvaluateDialog::getWidth() const
+{
+    return ui->widthSpinBox->value();
+}
+
+bool WordEvaluateDialog::isChartTypeBarChart() const
+{
+    return ui->barChartRadioButton->isChecked();
+}
+
+bool WordEvaluateDialog::isDirectoryTarget() const
+{
+    return ui->directoryRadioButton->isChecked();
+}
+
 QString WordEvaluateDialog::getDirectory()
 {
     return ui->directoryNameLineEdit->text();

@@ -21,6 +21,12 @@ public:
     bool includeNonChinese() const;
     bool includeOneCharacterChinese() const;
     bool includeHighFreqFunctionWord() const;
+    // The chart options of a word-frequency run: top N, width, bar or pie.
+    int getWordCount() const;
+    int getWidth() const;
+    bool isChartTypeBarChart() const;
+    // The folder target is chosen.
+    bool isDirectoryTarget() const;
     QString getDirectory();
     void setDirectory(const QString &directory);
     // Part-of-speech tagging offers only the non-Chinese box; the frequency commands all three.

@@ -42,7 +42,8 @@ QString quoteIdentifier(const QString &name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Rows of a tab-separated source; "#" starts a comment line, blank lines are skipped.
+// Rows of a tab-separated source; "#" starts a comment line, blank lines and a
+// header line are skipped.
 QVector<QStringList> readRows(const QString &fileName, int columns)
 {
     QFile file(g_sourceDir + QLatin1Char('/') + fileName);
@@ -56,6 +57,9 @@ QVector<QStringList> readRows(const QString &fileName, int columns)
         const QString line = in.readLine();
         ++lineNumber;
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        // A first line naming the columns is a header, not a row.
+        if (lineNumber == 1 && line.startsWith(QLatin1String("Word\t")))
             continue;
         QStringList cells = line.split(QLatin1Char('\t'));
         for (QString &cell : cells)
