@@ -92,8 +92,9 @@ void start(QString &templateFile, const GenerationHooks &hooks,
             QString title;
             if (!run(title, QString()))
                 break;
+            // The list holds plain text: the title as the document would show it.
             if (hooks.addAccessoryItem)
-                hooks.addAccessoryItem(title);
+                hooks.addAccessoryItem(GenerationDelivery::shownText(title));
         }
         return;
     }

@@ -37,15 +37,6 @@ QString firstReference(const QString &text)
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
-// The text a piece shows once inserted as HTML.
-QString shownText(const QString &piece)
-{
-    static const QRegularExpression needsRendering(QStringLiteral("[<&\n\r\t]|  |^ | $"));
-    if (!needsRendering.match(piece).hasMatch())
-        return piece;
-    return QTextDocumentFragment::fromHtml(piece).toPlainText();
-}
-
 QString referenceName(QString reference)
 {
     return reference.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
@@ -258,6 +249,14 @@ bool GenerationEngine::expand(QList<GeneratedPiece> *pieces)
 }
 
 namespace GenerationDelivery {
+
+QString shownText(const QString &piece)
+{
+    static const QRegularExpression needsRendering(QStringLiteral("[<&\n\r\t]|  |^ | $"));
+    if (!needsRendering.match(piece).hasMatch())
+        return piece;
+    return QTextDocumentFragment::fromHtml(piece).toPlainText();
+}
 
 QString joinPieces(const QList<GeneratedPiece> &pieces)
 {

@@ -109,6 +109,9 @@ namespace GenerationDelivery {
 // Attaches a piece's records to the paragraph that holds it.
 typedef std::function<void(QTextBlock &block, const GenerationRecordList &records)> AttachHook;
 
+// The text a piece (HTML) shows once inserted: markup rendered, entities decoded.
+QString shownText(const QString &piece);
+
 // The pieces joined with nothing between them.
 QString joinPieces(const QList<GeneratedPiece> &pieces);
 

@@ -8,3 +8,4 @@ add_test(NAME tst_templatedata
             ${CMAKE_SOURCE_DIR}/data)
 tessarine_add_test(tst_generationengine ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationengine.cpp)
 tessarine_add_test(tst_catalogue ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_catalogue.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
+tessarine_add_test(tst_generationflow ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationflow.cpp)
