@@ -775,6 +775,9 @@ public:
 
     bool autoGenFinal(QString &out, const QString &file);
     QStringList splitContentByAtomTemplate(const QString &content) const;
+    // The generator forms' history writer: the field's text becomes the
+    // newest of its five entries, stored under key.
+    void updateComboBox(QComboBox *comboBox, const QString &key);
 
 public slots:
     void autoGenStart();

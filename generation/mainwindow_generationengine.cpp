@@ -178,6 +178,12 @@ void MainWindow::setBlockUserData(const QString &fileName, const QModelIndex &in
         autoGenHooks.attachRecords(block, GenerationRecordList());
 }
 
+void MainWindow::updateComboBox(QComboBox *comboBox, const QString &key)
+{
+    qDebug() << "void MainWindow::updateComboBox(QComboBox*, const QString&)" << key;
+    writeInputHistory(comboBox, key, settings);
+}
+
 void MainWindow::installGenerationHooks()
 {
     GenerationHooks &hooks = autoGenHooks;
@@ -208,10 +214,9 @@ void MainWindow::installGenerationHooks()
         return choice;
     };
     hooks.saveHistories = [this](GenerationTemplateClass kind) {
-        QSettings settings;
-        auto save = [&settings](const QVector<InputField> &fields) {
+        auto save = [this](const QVector<InputField> &fields) {
             for (const InputField &field : fields)
-                writeInputHistory(field.comboBox, field.historyKey, settings);
+                updateComboBox(field.comboBox, field.historyKey);
         };
         if (kind == GenerationTemplateClass::Advertisement && autoGenInputDialog4Advertisement)
             save(autoGenInputDialog4Advertisement->historyFields());
