@@ -138,6 +138,8 @@ int main(int argc, char *argv[])
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
     MainWindow window;
+    // The forms the runs read their placeholder values from.
+    window.initTimeConsumingStaff();
     QTextEdit editor;
     window.autoGenHooks.activeEditor = [&editor]() { return &editor; };
     window.autoGenHooks.batchSettings = [](GenerationTemplateClass) {

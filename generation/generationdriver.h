@@ -34,8 +34,8 @@ struct GenerationHooks
 {
     std::function<QTextEdit *()> activeEditor;
     std::function<void()> newDocument;
-    // Placeholder substitution of one piece, for the current template.
-    std::function<void(QString &piece)> substitute;
+    // Placeholder substitution of a run's pieces, for the current template.
+    std::function<void(QList<QString> &pieces)> substitute;
     GenerationDelivery::AttachHook attachRecords;
     std::function<int()> poemLineNumbers;
     // Records the fields of the form that serves the template class.

@@ -177,9 +177,14 @@ GenerationEngine::Status GenerationEngine::generate(const QString &templateFile,
         pieces->clear();
         return m_status;
     }
-    if (substitute) {
-        for (GeneratedPiece &piece : *pieces)
-            substitute(piece.text);
+    if (substitute && !pieces->isEmpty()) {
+        QList<QString> texts;
+        texts.reserve(pieces->size());
+        for (const GeneratedPiece &piece : *pieces)
+            texts.append(piece.text);
+        substitute(texts);
+        for (int k = 0; k < pieces->size() && k < texts.size(); ++k)
+            (*pieces)[k].text = texts.at(k);
     }
     return Success;
 }

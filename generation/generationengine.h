@@ -67,8 +67,9 @@ public:
     GenerationEngine();
     ~GenerationEngine();
 
-    // Applied to every piece after the expansion (placeholder substitution).
-    std::function<void(QString &piece)> substitute;
+    // Applied once to all pieces after the expansion (placeholder
+    // substitution), so the form is read once per run.
+    std::function<void(QList<QString> &pieces)> substitute;
     // Told the number of pieces read first (value 0) and the index of each
     // piece whose references were expanded.
     std::function<void(int value, int maximum)> progress;

@@ -189,7 +189,7 @@ void MainWindow::installGenerationHooks()
     GenerationHooks &hooks = autoGenHooks;
     hooks.activeEditor = [this]() -> QTextEdit * { return activeMdiChild(); };
     hooks.newDocument = [this]() { newFile(); };
-    hooks.substitute = [this](QString &piece) {
+    hooks.substitute = [this](QList<QString> &pieces) {
         const PlaceholderTable table = placeholderTableFor(autoGenTemplateFile);
         const QWidget *form = table == PlaceholderTable::Advertisement
                                   ? static_cast<const QWidget *>(autoGenInputDialog4Advertisement)
@@ -198,9 +198,7 @@ void MainWindow::installGenerationHooks()
                                   : static_cast<const QWidget *>(autoGenInputDialog);
         if (!form)
             return;
-        QList<QString> pieces{piece};
         substitutePlaceholders(pieces, table, form);
-        piece = pieces.first();
     };
     hooks.attachRecords = [](QTextBlock &block, const GenerationRecordList &records) {
         block.setUserData(new TextBlockUserData(records));

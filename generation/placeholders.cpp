@@ -3,6 +3,7 @@
 #include "generation/inputhistory.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -181,8 +182,18 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
 
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const QWidget *form)
 {
-    substitutePlaceholders(pieces, table, [form](const QString &field) {
-        const QComboBox *comboBox = form ? form->findChild<QComboBox *>(field) : nullptr;
+    if (pieces.isEmpty())
+        return;
+    // One walk over the form finds every field.
+    QHash<QString, const QComboBox *> fields;
+    if (form) {
+        for (const QComboBox *comboBox : form->findChildren<QComboBox *>()) {
+            if (!fields.contains(comboBox->objectName()))
+                fields.insert(comboBox->objectName(), comboBox);
+        }
+    }
+    substitutePlaceholders(pieces, table, [&fields](const QString &field) {
+        const QComboBox *comboBox = fields.value(field);
         return comboBox ? comboBox->currentText() : QString();
     });
 }

@@ -218,8 +218,9 @@ void TestGenerationEngine::setUpWindow()
     GenerationHooks &hooks = window->autoGenHooks;
     hooks.activeEditor = [this]() { return editor.get(); };
     hooks.newDocument = [this]() { editor = std::make_unique<QTextEdit>(); };
-    hooks.substitute = [](QString &piece) {
-        piece.replace(QStringLiteral("__MAN1_NAME__"), QStringLiteral("张三"));
+    hooks.substitute = [](QList<QString> &pieces) {
+        for (QString &piece : pieces)
+            piece.replace(QStringLiteral("__MAN1_NAME__"), QStringLiteral("张三"));
     };
     hooks.attachRecords = [](QTextBlock &block, const GenerationRecordList &records) {
         block.setUserData(new RecordHolder(records));

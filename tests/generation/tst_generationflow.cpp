@@ -636,9 +636,13 @@ void TestGenerationFlow::plainTextDeliveries()
         action(QStringLiteral("标题"))->trigger();
         QVERIFY(novel->spinBoxGenCount->isVisible());
         clickOk(novel);
-        QCOMPARE(accessoryItems(), QStringList(QVector<QString>(novel->getGenCount(), expected).toList()));
-        QVERIFY(!window->dictDock->isVisible() || window->dictDock->isHidden());
+        QStringList titleItems;
+        for (int i = 0; i < novel->getGenCount(); ++i)
+            titleItems << expected;
+        QCOMPARE(accessoryItems(), titleItems);
+        QVERIFY(window->dictDock->isHidden());
         QVERIFY(!window->accessoryDock->isHidden());
+        QCOMPARE(window->activeMdiChild()->toPlainText(), QString());
         return;
     }
 
