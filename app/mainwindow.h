@@ -782,7 +782,7 @@ public:
 public slots:
     void autoGenStart();
     void autoGenFinal();
-    void setBlockUserData(QTextBlockUserData *userData);
+    void setBlockUserData(TextBlockUserData *userData);
     void setBlockUserData(const QString &fileName, const QModelIndex &index, const QList<int> &indexPath);
 
 private:

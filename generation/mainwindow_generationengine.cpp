@@ -146,9 +146,9 @@ void MainWindow::autoGenFinal()
     }
 }
 
-void MainWindow::setBlockUserData(QTextBlockUserData *userData)
+void MainWindow::setBlockUserData(TextBlockUserData *userData)
 {
-    qDebug() << "void MainWindow::setBlockUserData(QTextBlockUserData*)";
+    qDebug() << "void MainWindow::setBlockUserData(TextBlockUserData*)";
     QTextEdit *editor = autoGenHooks.activeEditor ? autoGenHooks.activeEditor() : nullptr;
     QTextBlock block = editor ? editor->textCursor().block() : QTextBlock();
     if (!block.isValid()) {

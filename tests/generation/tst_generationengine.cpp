@@ -513,10 +513,14 @@ void TestGenerationEngine::recordsFreedWithTheirParagraphs()
 void TestGenerationEngine::blockUserDataWithoutEditor()
 {
     window->autoGenHooks.activeEditor = []() { return nullptr; };
-    bool deleted = false;
+    // The holder is discarded, and with it its records.
+    GenerationRecordPtr record = newTemplateReference(QStringLiteral("Templates/t.tsm"), {0, 0});
+    const QWeakPointer<GenerationRecord> weak = record;
+    TextBlockUserData *holder = new TextBlockUserData({record});
+    record.reset();
     QTest::ignoreMessage(QtCriticalMsg, "!block.isValid()");
-    window->setBlockUserData(new RecordHolder({}, &deleted));
-    QVERIFY(deleted);
+    window->setBlockUserData(holder);
+    QVERIFY(weak.isNull());
 
     setUpWindow();
     editor->setPlainText(QStringLiteral("一\n二"));
