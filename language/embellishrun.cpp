@@ -278,16 +278,31 @@ void EmbellishRun::start(int threadCount)
     }
 }
 
-bool EmbellishRun::pollWorkers()
+bool EmbellishRun::pollWorkers(int lastWaitMs)
 {
     for (int i = workers.size() - 1; i >= 0; --i) {
         QThread *thread = workers.at(i);
-        if (thread->wait(workers.size() >= 2 ? 0 : 1000)) {
+        if (thread->wait(workers.size() >= 2 ? 0 : lastWaitMs)) {
             workers.removeAt(i);
             delete thread;
         }
     }
     return workers.isEmpty();
+}
+
+bool EmbellishRun::finished() const
+{
+    for (QThread *thread : workers) {
+        if (!thread->isFinished())
+            return false;
+    }
+    return true;
+}
+
+void EmbellishRun::notifyWhenFinished(QObject *context, const std::function<void()> &callback)
+{
+    for (QThread *thread : qAsConst(workers))
+        QObject::connect(thread, &QThread::finished, context, callback, Qt::QueuedConnection);
 }
 
 void EmbellishRun::cancel()
