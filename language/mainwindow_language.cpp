@@ -304,6 +304,9 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         tick.setSingleShot(true);
         connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        // Escape only hides the dialog; it stops the run as "中止" does.
+        connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+        connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
         run.notifyWhenFinished(&loop, [&run, &loop]() {
             if (run.finished())
                 loop.quit();
@@ -313,6 +316,12 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
                 tick.start(1000);
                 loop.exec();
             }
+            // A cancelled dialog has hid itself; setting its value would show it again.
+            if (progress.wasCanceled()) {
+                run.cancel();
+                result = 1;
+                break;
+            }
             const int index = qBound(0, run.currentIndex(), lineCount);
             progress.setValue(index);
             const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - start;
@@ -320,15 +329,11 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
             progress.setLabelText(tr("工作进行中... 第%1行 / 共%2行.\n").arg(index).arg(lineCount)
                                   + tr("已用时: ") + embellishDurationText(elapsed) + QStringLiteral(",\t")
                                   + tr("估计总用时: ") + embellishDurationText(estimate));
-            if (progress.wasCanceled()) {
-                run.cancel();
-                result = 1;
-                break;
-            }
             if (run.pollWorkers(0))
                 break;
         }
-        progress.setValue(lineCount);
+        if (result != 1)
+            progress.setValue(lineCount);
     }
 
     if (!editor) {

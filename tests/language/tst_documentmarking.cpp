@@ -91,6 +91,7 @@ private slots:
     void rewritingRuns();
     void threadCountsAgree_data();
     void threadCountsAgree();
+    void cancelKeepsTheText_data();
     void cancelKeepsTheText();
     void resultGoesToTheStartingEditor();
     void resultMessageBox();
@@ -290,8 +291,16 @@ void TestDocumentMarking::threadCountsAgree()
     QCOMPARE(html[1], html[0]);
 }
 
+void TestDocumentMarking::cancelKeepsTheText_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("中止") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void TestDocumentMarking::cancelKeepsTheText()
 {
+    QFETCH(bool, escape);
     QStringList lines;
     for (int i = 0; i < 20000; ++i)
         lines << QStringLiteral("今天天气很美丽，%1").arg(i);
@@ -309,8 +318,11 @@ void TestDocumentMarking::cancelKeepsTheText()
         maximum = progress->maximum();
         for (QPushButton *button : progress->findChildren<QPushButton *>()) {
             cancelText = button->text();
-            button->click();
+            if (!escape)
+                button->click();
         }
+        if (escape)
+            QTest::keyClick(progress, Qt::Key_Escape);
     });
     g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
     QCOMPARE(window->embellishDocument(TEMPLATE_TYPE_SQLITE_DB_SYNONYM, true), 1);
