@@ -351,6 +351,12 @@ public:
     WordCloudDialog *wordCloudDialog = nullptr;
     // The dictionary dock's own read-only connection, made on first look-up.
     DictionaryDatabase *dictionaryDatabase = nullptr;
+    // Marks (dry run) or rewrites the active document against the word list of
+    // embellishType on worker threads; 256 without a document, 1 when the user
+    // cancelled, 0xFFFF when every line was done.
+    int embellishDocument(unsigned int embellishType, bool dryRun);
+    // Worker threads of a document run; 0 for one per processor.
+    int embellishWorkerCount = 0;
 public slots:
     void synonymMark();
     void expandMark();
@@ -366,6 +372,7 @@ public slots:
     void blackListSpellingCheck();
     void blackWhiteListSpellingCheck();
     void userDefinedWordSpellingCheck();
+    void magicLamp();
     void statistics();
     void wordCloud();
     void dictSearch();

@@ -1,6 +1,7 @@
 #ifndef TESSARINE_MDICHILD_H
 #define TESSARINE_MDICHILD_H
 
+#include <QPoint>
 #include <QString>
 #include <QTextEdit>
 
@@ -28,6 +29,9 @@ public:
     void setLineSpacing();
     void toggleShowSymbol(bool on);
     void toggleHighlighter();
+    // Word pop-ups of the marked word (a null word: the selection) at position.
+    void newWordList(const QString &word, const QPoint &position);
+    void magicLamp(const QString &word, const QPoint &position);
 
     static bool isTsLogFile(const QString &text);
     static QString str2LogStr(const QString &text);
@@ -35,6 +39,8 @@ public:
     bool untitled = true;
     QString currentFile;
     QString encoding = QStringLiteral("GB18030");
+    // Link target ("word#N") of the mark the pointer last rested on.
+    QString anchor;
     bool writeByteOrderMark = true;
 
     // Numbers the untitled documents of the run; never reset.
@@ -50,6 +56,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

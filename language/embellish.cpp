@@ -213,12 +213,38 @@ struct WordTable
         return !overflow && (complete || text.size() < kMaxKeyLength);
     }
 
+    // Two bits of one word of the filter per key; a text whose bits are not
+    // both set is no key, which spares most misses a look at the slot table.
+    QVector<quint64> filter;
+    int filterShift = 32;
+    // Keys of one character, and those of them with column 0 present.
+    QVector<quint64> singleKeys = QVector<quint64>(1024, 0);
+    QVector<quint64> singleFirst = QVector<quint64>(1024, 0);
+
+    quint64 filterBits(quint32 h) const { return quint64(1) << (h & 63) | quint64(1) << ((h >> 6) & 63); }
+    quint32 filterWord(quint32 h) const { return (h * 0x9E3779B1u) >> filterShift; }
+
+    static bool testBit(const QVector<quint64> &bits, ushort u) { return bits.at(u >> 6) >> (u & 63) & 1; }
+
+    // For a one-character text: false when it is no key; else whether column 0 is present.
+    bool singleKey(QChar c, bool *first) const
+    {
+        const ushort u = fold(c);
+        if (!testBit(singleKeys, u))
+            return false;
+        *first = testBit(singleFirst, u);
+        return true;
+    }
+
     // The slot of a text, or null.
     const Slot *find(QStringView text) const
     {
         if (!(lengths & lengthBit(text.size())) || slotTable.isEmpty())
             return nullptr;
         const quint32 h = hashOf(text);
+        const quint64 bits = filterBits(h);
+        if ((filter.at(int(filterWord(h))) & bits) != bits)
+            return nullptr;
         const Slot *table = slotTable.constData();
         for (quint32 i = h & slotMask;; i = (i + 1) & slotMask) {
             const Slot &slot = table[i];
@@ -244,6 +270,13 @@ struct WordTable
             return;
         }
         const quint32 h = hashOf(key);
+        filter[int(filterWord(h))] |= filterBits(h);
+        if (key.size() == 1) {
+            const ushort u = key.at(0).unicode();
+            singleKeys[u >> 6] |= quint64(1) << (u & 63);
+            if (present)
+                singleFirst[u >> 6] |= quint64(1) << (u & 63);
+        }
         quint32 i = h & slotMask;
         for (;; i = (i + 1) & slotMask) {
             Slot &slot = slotTable[int(i)];
@@ -280,6 +313,14 @@ struct WordTable
             size *= 2;
         slotTable = QVector<Slot>(size, Slot{0, 0, 0, {0, 0}});
         slotMask = quint32(size - 1);
+        // About twelve bits per key.
+        int words = 2;
+        filterShift = 31;
+        while (words * 64 < count * 12) {
+            words *= 2;
+            --filterShift;
+        }
+        filter = QVector<quint64>(words, 0);
     }
 };
 
@@ -985,6 +1026,13 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
         return getNewWord(candidate.toString(), replacement, config.code, nullptr);
     if (!table->valid)
         return false;
+    if (!table->storeRows && candidate.size() == 1) {
+        bool first = false;
+        if (!table->singleKey(candidate.at(0), &first) || !first)
+            return false;
+        replacement->clear();
+        return true;
+    }
     const WordTable::Slot *slot = table->find(candidate);
     if (!slot)
         return false;

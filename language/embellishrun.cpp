@@ -89,11 +89,17 @@ namespace {
 class MarkRenderer
 {
 public:
-    MarkRenderer(QString &html, int &blackCount, int &whiteCount)
+    // With countOnly the marks are counted and no HTML is written.
+    MarkRenderer(QString &html, int &blackCount, int &whiteCount, bool countOnly = false)
         : html(html)
         , blackCount(blackCount)
         , whiteCount(whiteCount)
+        , countOnly(countOnly)
     {
+        spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
+                   || g_embellishType == kBlackWhiteList;
+        if (countOnly)
+            return;
         QSettings settings;
         const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
         // Paragraphs keep their blanks and tabs as typed.
@@ -108,8 +114,6 @@ public:
         }
         html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
         paragraphStart = html.size() - 3;
-        spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
-                   || g_embellishType == kBlackWhiteList;
     }
 
     // lastLineEnd: the index of the document's last line end in this list, or -1;
@@ -136,6 +140,14 @@ public:
                 } else {
                     marked = segment.isWord;
                 }
+            }
+            if (countOnly) {
+                if (marked) {
+                    if (!g_segmentColorList.isEmpty())
+                        colorIndex = (colorIndex + 1) % g_segmentColorList.size();
+                    ++markNumber;
+                }
+                continue;
             }
             const QString plain = segmentTextToPlain(segment.text);
             if (marked) {
@@ -171,6 +183,8 @@ public:
 
     int finish()
     {
+        if (countOnly)
+            return markNumber;
         closeParagraph();
         html += QLatin1String("</p></html>");
         return markNumber;
@@ -198,6 +212,7 @@ private:
     int &whiteCount;
     int paragraphStart = 0;
     bool paragraphEmpty = true;
+    const bool countOnly;
     bool spelling = false;
     int markNumber = 0;
     int colorIndex = 0;
@@ -278,16 +293,31 @@ void EmbellishRun::start(int threadCount)
     }
 }
 
-bool EmbellishRun::pollWorkers()
+bool EmbellishRun::pollWorkers(int lastWaitMs)
 {
     for (int i = workers.size() - 1; i >= 0; --i) {
         QThread *thread = workers.at(i);
-        if (thread->wait(workers.size() >= 2 ? 0 : 1000)) {
+        if (thread->wait(workers.size() >= 2 ? 0 : lastWaitMs)) {
             workers.removeAt(i);
             delete thread;
         }
     }
     return workers.isEmpty();
+}
+
+bool EmbellishRun::finished() const
+{
+    for (QThread *thread : workers) {
+        if (!thread->isFinished())
+            return false;
+    }
+    return true;
+}
+
+void EmbellishRun::notifyWhenFinished(QObject *context, const std::function<void()> &callback)
+{
+    for (QThread *thread : qAsConst(workers))
+        QObject::connect(thread, &QThread::finished, context, callback, Qt::QueuedConnection);
 }
 
 void EmbellishRun::cancel()
@@ -323,8 +353,9 @@ EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
     const int index = currentIndex();
     const int k = index < 0 ? 0 : qMin(index, lines.size());
     // Renders the lines' lists one after the other, as one joined list would be.
-    auto renderLists = [&](const QList<SegmentList> &lists, QString &html, int &black, int &white) {
-        MarkRenderer renderer(html, black, white);
+    auto renderLists = [&](const QList<SegmentList> &lists, QString &html, int &black, int &white,
+                           bool countOnly) {
+        MarkRenderer renderer(html, black, white, countOnly);
         int last = k - 1;
         while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
             --last;
@@ -334,13 +365,16 @@ EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
     };
     QMutexLocker locker(&resultMutex);
     Rendering rendering;
+    // Only the HTML that is shown is written; the figures always come from the
+    // embellished lists.
     QString sourceHtml;
-    renderLists(originalSegmentLists, sourceHtml, rendering.blackCount, rendering.whiteCount);
+    if (dryRun || verbose != 0)
+        renderLists(originalSegmentLists, sourceHtml, rendering.blackCount, rendering.whiteCount, false);
     rendering.blackCount = 0;
     rendering.whiteCount = 0;
     QString embellishedHtml;
     rendering.markCount = renderLists(embellishedSegmentLists, embellishedHtml, rendering.blackCount,
-                                      rendering.whiteCount);
+                                      rendering.whiteCount, dryRun);
     if (dryRun)
         rendering.html = sourceHtml;
     else if (verbose != 0)

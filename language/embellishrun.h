@@ -7,8 +7,10 @@
 #include <QList>
 #include <QMutex>
 #include <QStringList>
+#include <functional>
 
 class Embellish;
+class QObject;
 class QThread;
 
 // Segments one document line as a worker does: the black-and-white code runs
@@ -40,8 +42,12 @@ public:
     // Starts the workers (at least one); each owns an Embellish of its own.
     void start(int threadCount);
     // Removes finished workers as the progress loop does, waiting up to
-    // 1000 ms when only one remains; true when none is left.
-    bool pollWorkers();
+    // lastWaitMs when only one remains; true when none is left.
+    bool pollWorkers(int lastWaitMs = 1000);
+    // True when every worker has finished (or none was started).
+    bool finished() const;
+    // Calls callback in context's thread each time a worker finishes.
+    void notifyWhenFinished(QObject *context, const std::function<void()> &callback);
     // Asks every worker to stop after its line and waits for all of them.
     void cancel();
     // Waits for every worker to finish.

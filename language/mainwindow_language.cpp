@@ -7,26 +7,35 @@
 #include "language/analysisrun.h"
 #include "language/charevaluatedialog.h"
 #include "language/dictionarydatabase.h"
+#include "language/embellishrun.h"
 #include "language/frequencychart.h"
 #include "language/statisticsdialog.h"
 #include "language/wordclouddialog.h"
 #include "language/wordevaluatedialog.h"
 
+#include <QAction>
 #include <QBrush>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -262,76 +271,229 @@ void MainWindow::runCommand(const QString &name)
 }
 
 
-// Language-tool slots; their bodies come with the language tools.
+int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
+{
+    qDebug() << "int MainWindow::embellishDocument(unsigned int, bool)" << "embellishType =" << embellishType
+             << "dryRun =" << dryRun;
+    // The result goes to this editor even when another one becomes active meanwhile.
+    QPointer<MdiChild> editor = activeMdiChild();
+    if (!editor)
+        return 256;
+
+    const QStringList lines = editor->toPlainText().split(QLatin1Char('\n'));
+    const int lineCount = lines.size();
+    EmbellishRun run(lines, embellishType);
+    int result = 0xFFFF;
+    {
+        QProgressDialog progress(QString(), tr("中止"), 0, lineCount, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoReset(false);
+        progress.setAutoClose(false);
+        progress.show();
+        progress.setValue(0);
+
+        const qint64 start = QDateTime::currentSecsSinceEpoch();
+        const int threadCount = embellishWorkerCount > 0 ? embellishWorkerCount : QThread::idealThreadCount();
+        run.start(qMax(1, threadCount));
+
+        // Waits a second at a time for the workers, the window staying responsive;
+        // the wait ends early on "中止" or when the last worker is done.
+        QEventLoop loop;
+        QTimer tick;
+        tick.setSingleShot(true);
+        connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        // Escape only hides the dialog; it stops the run as "中止" does.
+        connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+        connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
+        run.notifyWhenFinished(&loop, [&run, &loop]() {
+            if (run.finished())
+                loop.quit();
+        });
+        for (;;) {
+            if (!run.finished() && !progress.wasCanceled()) {
+                tick.start(1000);
+                loop.exec();
+            }
+            // A cancelled dialog has hid itself; setting its value would show it again.
+            if (progress.wasCanceled()) {
+                run.cancel();
+                result = 1;
+                break;
+            }
+            const int index = qBound(0, run.currentIndex(), lineCount);
+            progress.setValue(index);
+            const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - start;
+            const qint64 estimate = elapsed * (lineCount / qMax(1, index));
+            progress.setLabelText(tr("工作进行中... 第%1行 / 共%2行.\n").arg(index).arg(lineCount)
+                                  + tr("已用时: ") + embellishDurationText(elapsed) + QStringLiteral(",\t")
+                                  + tr("估计总用时: ") + embellishDurationText(estimate));
+            if (run.pollWorkers(0))
+                break;
+        }
+        if (result != 1)
+            progress.setValue(lineCount);
+    }
+
+    if (!editor) {
+        qWarning() << "The document of the run was closed, nothing rendered";
+        return result;
+    }
+
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const EmbellishRun::Rendering rendering = run.render(dryRun);
+    if (dryRun)
+        editor->toggleShowSymbol(false);
+    cursor.insertHtml(rendering.html);
+
+    // The lines a cancelled run did not reach follow as plain text.
+    const QStringList rest = run.unprocessedLines();
+    if (!rest.isEmpty()) {
+        QTextCursor end(editor->document());
+        end.movePosition(QTextCursor::End);
+        end.beginEditBlock();
+        if (qBound(0, run.currentIndex(), lineCount) > 0)
+            end.insertBlock(end.blockFormat(), QTextCharFormat());
+        end.insertText(rest.join(QLatin1Char('\n')), QTextCharFormat());
+        end.endEditBlock();
+    }
+
+    const QString message =
+        embellishResultMessage(embellishType, rendering.markCount, rendering.blackCount, rendering.whiteCount);
+    if (settings.value(QStringLiteral("ShowSpellingResultMessageBox"), 0).toBool() && !message.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, tr("提示"), message, QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(tr("确定"));
+        auto *dontShow = new QCheckBox(tr("不再显示此提示框"));
+        box.setCheckBox(dontShow);
+        box.exec();
+        if (dontShow->isChecked())
+            settings.setValue(QStringLiteral("ShowSpellingResultMessageBox"), false);
+    }
+    statusBar()->showMessage(message, 7000);
+    return result;
+}
 
 void MainWindow::synonymMark()
 {
     qDebug() << "void MainWindow::synonymMark()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::expandMark()
 {
     qDebug() << "void MainWindow::expandMark()";
+    g_embellishType = TEMPLATE_TYPE_TSM_FILE_ATOM_TOC;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::antonymMark()
 {
     qDebug() << "void MainWindow::antonymMark()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_ANTONYM;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::newWordList()
 {
     qDebug() << "void MainWindow::newWordList()";
+    MdiChild *editor = activeMdiChild();
+    if (!editor)
+        return;
+    quint32 type;
+    if (sender() && sender() == gp_synonymListAct)
+        type = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    else if (sender() && sender() == gp_antonymListAct)
+        type = TEMPLATE_TYPE_SQLITE_DB_ANTONYM;
+    else
+        return;
+    const quint32 previous = g_embellishType;
+    g_embellishType = type;
+    editor->newWordList(QString(), QPoint(0, 0));
+    g_embellishType = previous;
 }
 
 void MainWindow::synonymEmbellish()
 {
     qDebug() << "void MainWindow::synonymEmbellish()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    embellishDocument(g_embellishType, false);
 }
 
 void MainWindow::atomTemplateEmbellish()
 {
     qDebug() << "void MainWindow::atomTemplateEmbellish()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_ATOM;
+    embellishDocument(g_embellishType, false);
 }
 
 void MainWindow::autoSpellingCorrection()
 {
     qDebug() << "void MainWindow::autoSpellingCorrection()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST;
+    embellishDocument(g_embellishType, false);
 }
 
 void MainWindow::adjectiveWordMark()
 {
     qDebug() << "void MainWindow::adjectiveWordMark()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_ADJECTIVE_WORD;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::sensitiveWordMark()
 {
     qDebug() << "void MainWindow::sensitiveWordMark()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SENSITIVE_WORD;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::spellingMark()
 {
     qDebug() << "void MainWindow::spellingMark()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::whiteListSpellingCheck()
 {
     qDebug() << "void MainWindow::whiteListSpellingCheck()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::blackListSpellingCheck()
 {
     qDebug() << "void MainWindow::blackListSpellingCheck()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::blackWhiteListSpellingCheck()
 {
     qDebug() << "void MainWindow::blackWhiteListSpellingCheck()";
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST;
+    embellishDocument(g_embellishType, true);
 }
 
 void MainWindow::userDefinedWordSpellingCheck()
 {
     qDebug() << "void MainWindow::userDefinedWordSpellingCheck()";
+    if (MdiChild *editor = activeMdiChild())
+        editor->toggleHighlighter();
+}
+
+void MainWindow::magicLamp()
+{
+    qDebug() << "void MainWindow::magicLamp()";
+    MdiChild *editor = activeMdiChild();
+    if (!editor)
+        return;
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    editor->magicLamp(editor->textCursor().selectedText(), QPoint(0, 0));
 }
 
 void MainWindow::statistics()

@@ -8,3 +8,4 @@ tessarine_add_test(tst_segmentation ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_seg
 tessarine_add_test(tst_worddatabases ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_worddatabases.cpp)
 tessarine_add_test(tst_analysiscommands ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysiscommands.cpp)
 tessarine_add_test(tst_dictionarydock ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_dictionarydock.cpp)
+tessarine_add_test(tst_documentmarking ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_documentmarking.cpp)

@@ -453,7 +453,15 @@ void TestSegmentation::dryRunsKeepTheDocumentText()
         int black = 0;
         int white = 0;
         segmentList2String(source, html, black, white);
-        QCOMPARE(run.render(true).html, html);
+        const EmbellishRun::Rendering rendering = run.render(true);
+        QCOMPARE(rendering.html, html);
+        // The figures are those of the embellished lists.
+        QString embellishedHtml;
+        black = 0;
+        white = 0;
+        QCOMPARE(rendering.markCount, segmentList2String(embellished, embellishedHtml, black, white));
+        QCOMPARE(rendering.blackCount, black);
+        QCOMPARE(rendering.whiteCount, white);
         QTextCursor cursor = editor.textCursor();
         cursor.setPosition(0);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
