@@ -365,6 +365,8 @@ int MainWindow::fillTemplatePage(TemplateDialog *page, const QString &name, cons
     if ((name == QLatin1String("Synonym") || name == QLatin1String("Antonym")) && !searchText.isEmpty()) {
         auto *entry = new QTreeWidgetItem(tree);
         QStringList words = mainThreadEmbellish->getNewWordList(searchText, type, true);
+        // A transitive look-up can lead back to the word itself.
+        words.removeAll(searchText);
         std::sort(words.begin(), words.end());
         for (const QString &word : qAsConst(words))
             TemplateItem::appendDatabaseRow(entry, word);

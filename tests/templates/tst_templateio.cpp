@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "editor/mdichild.h"
 #include "generation/textblockuserdata.h"
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
@@ -7,7 +8,13 @@
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
@@ -113,6 +120,15 @@ void pressButtonLabelled(const QString &label, QString *text, QStringList *butto
 
 } // namespace
 
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 class TestTemplateIo : public QObject
 {
     Q_OBJECT
@@ -148,6 +164,12 @@ private slots:
     void exitQuestionListsModifiedPages();
     void autoCloseRemovesOnlyUnmodifiedOthers();
     void reloadClosesAndReopensAtTheSamePlace();
+    void createdTemplateIsWrittenTwiceAndRegistered_data();
+    void createdTemplateIsWrittenTwiceAndRegistered();
+    void wordListShowsSortedSynonyms();
+    void activatedContentReplacesParagraph_data();
+    void activatedContentReplacesParagraph();
+    void readOnlyAndContainingFolderFollowTheClickedTab();
 
 private:
     TemplateDialog *page(int tab) const { return TemplateDialog::fromWidget(tabs()->widget(tab)); }
@@ -575,6 +597,130 @@ void TestTemplateIo::reloadClosesAndReopensAtTheSamePlace()
     window->notifyFileChange(p->fileName);
     QCOMPARE(tabs()->tabText(position), QStringLiteral("新周记"));
     QCOMPARE(window->closeTemplate(QStringLiteral("/no/such.tsm")), -1);
+}
+
+void TestTemplateIo::createdTemplateIsWrittenTwiceAndRegistered_data()
+{
+    QTest::addColumn<bool>("fromMissingFile");
+    QTest::newRow("create mode") << false;
+    QTest::newRow("missing-file button") << true;
+}
+
+void TestTemplateIo::createdTemplateIsWrittenTwiceAndRegistered()
+{
+    QFETCH(bool, fromMissingFile);
+    const QString target = QDir::current().absoluteFilePath(QStringLiteral("Templates/Atom/新原子.tsm"));
+    QString proposed;
+    auto acceptFileDialog = [&proposed](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    };
+    if (fromMissingFile) {
+        // The question about the missing file first: its first button creates it.
+        TestSupport::answerNextModal([acceptFileDialog](QWidget *widget) {
+            TestSupport::answerNextModal(acceptFileDialog);
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            for (QAbstractButton *button : box ? box->buttons() : QList<QAbstractButton *>()) {
+                if (button->text().startsWith(QStringLiteral("创建模板: "))) {
+                    button->click();
+                    return;
+                }
+            }
+            widget->close();
+        });
+        QCOMPARE(window->openTemplate(QStringLiteral("Templates/Atom/新原子.tsm")), 0);
+    } else {
+        TestSupport::answerNextModal(acceptFileDialog);
+        QCOMPARE(window->openTemplate(QStringLiteral("新原子.tsm"), QString(), -1, false, TEMPLATE_TYPE_TSM_FILE, true), 0);
+    }
+    QCOMPARE(proposed, target);
+    TemplateDialog *p = current();
+    QVERIFY(p);
+    QCOMPARE(p->fileName, target);
+    QCOMPARE(p->title, QStringLiteral("新原子"));
+    QVERIFY(!tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
+    const QString written = QString::fromUtf8(QByteArray::fromBase64(readFile(target)));
+    QVERIFY2(written.contains(QStringLiteral("<entry title=\"新原子\"")), qPrintable(written));
+    const QString empty = QString::fromUtf8(QByteArray::fromBase64(readFile(target + QStringLiteral(".bak"))));
+    QVERIFY2(empty.contains(QStringLiteral("<template")) && !empty.contains(QStringLiteral("<entry")), qPrintable(empty));
+
+    // The catalogue cites the new atom once.
+    QByteArray catalogue = readFile(QStringLiteral("Templates/Atom/原子模板库.tsm"));
+    if (!catalogue.startsWith('<'))
+        catalogue = QByteArray::fromBase64(catalogue);
+    QCOMPARE(QString::fromUtf8(catalogue).count(QStringLiteral("[新原子]")), 1);
+}
+
+void TestTemplateIo::wordListShowsSortedSynonyms()
+{
+    writePairs(QStringLiteral("近义词"), {QStringLiteral("Word01"), QStringLiteral("Word02")},
+               {{QStringLiteral("好"), QStringLiteral("佳")}, {QStringLiteral("良"), QStringLiteral("好")}});
+    QCOMPARE(window->openTemplate(QStringLiteral("Synonym"), QStringLiteral("好"), -1, true,
+                                  TEMPLATE_TYPE_SQLITE_DB_SYNONYM), 0);
+    QTreeWidgetItem *entry = current()->getParagraphList()->topLevelItem(0);
+    QStringList words;
+    for (int i = 0; i < entry->childCount(); ++i)
+        words << entry->child(i)->text(0);
+    QStringList expected{QStringLiteral("佳"), QStringLiteral("良")};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(words.join('|'), expected.join('|'));
+    QCOMPARE(tabs()->tabText(tabs()->currentIndex()), QStringLiteral("Synonym"));
+    // A second search only brings the page forward.
+    const int count = tabs()->count();
+    QCOMPARE(window->openTemplate(QStringLiteral("Synonym"), QStringLiteral("良"), -1, true,
+                                  TEMPLATE_TYPE_SQLITE_DB_SYNONYM), 0);
+    QCOMPARE(tabs()->count(), count);
+    QCOMPARE(current()->getParagraphList()->topLevelItem(0)->childCount(), 2);
+}
+
+void TestTemplateIo::activatedContentReplacesParagraph_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("third") << 2 << "一\n二\n春眠不觉晓\n四";
+    QTest::newRow("first") << 0 << "春眠不觉晓\n二\n三\n四";
+}
+
+void TestTemplateIo::activatedContentReplacesParagraph()
+{
+    QFETCH(int, block);
+    QFETCH(QString, expected);
+    g_embellishType = 0;
+    window->newFile();
+    MdiChild *editor = window->activeMdiChild();
+    QVERIFY(editor);
+    const QString original = QStringLiteral("一\n二\n三\n四");
+    editor->setPlainText(original);
+    QTextCursor cursor(editor->document()->findBlockByNumber(block));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(cursor);
+    QListWidgetItem item(QStringLiteral("春眠不觉晓"));
+    window->listWidgetItemActivated(&item);
+    QCOMPARE(editor->toPlainText(), expected);
+    editor->undo();
+    QCOMPARE(editor->toPlainText(), original);
+}
+
+void TestTemplateIo::readOnlyAndContainingFolderFollowTheClickedTab()
+{
+    TemplateDialog *p = openWritten(QStringLiteral("Templates/周记.tsm"), templateXml(QStringLiteral("周记"), 1, 1));
+    openWritten(QStringLiteral("Templates/别的.tsm"), templateXml(QStringLiteral("别的"), 1, 1));
+    tabs()->setProperty("clickedWidgetIndex", tabs()->indexOf(p));
+    window->templateReadOnlyAct->setChecked(false);
+    window->templateReadOnlyAct->trigger();
+    QVERIFY(p->property("ReadOnly").toBool());
+    QVERIFY(!current()->property("ReadOnly").toBool());
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    window->openContainingDirectoryUsingSystemApp4TabWidget();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Templates")))});
 }
 
 TESSARINE_TEST_MAIN(TestTemplateIo)
