@@ -638,22 +638,22 @@ bool MainWindow::saveDatabaseTemplate(TemplateDialog *page, const int index)
                 continue;
             ++row;
             const QString text = child->text(0);
+            if (text.simplified().isEmpty())
+                continue;
             if (pairs) {
                 const QStringList parts = text.split(separator);
                 if (parts.size() != 2) {
                     tree->setCurrentItem(entry);
+                    if (page->getContentList()->count() <= row)
+                        page->followParagraph(entry);
                     page->getContentList()->setCurrentRow(row);
                     const QString message = tr("模板格式错误，请修正焦点所在条目。");
                     qCritical().noquote() << message << text;
                     QMessageBox::warning(nullptr, tr("错误"), message, QMessageBox::Ok);
                     return false;
                 }
-                if (text.simplified().isEmpty())
-                    continue;
                 rows.append({parts.at(0).simplified(), parts.at(1).simplified()});
             } else {
-                if (text.simplified().isEmpty())
-                    continue;
                 rows.append({text});
             }
         }
@@ -772,7 +772,9 @@ int MainWindow::saveTemplateAs(TemplateDialog *page)
         return ERROR_CODE_TEMPLATE_OPEN_FAILED;
     }
     statusBar()->showMessage(tr("模板保存成功"), 7000);
-    page->fileName = name;
+    // A database page stays bound to its table (for a database file: to that file).
+    if (!isDatabaseKind(page->templateType))
+        page->fileName = name;
     const int tab = mainTabWidget->indexOf(page);
     if (tab >= 0)
         setTemplateModified(false, tab);
@@ -1032,6 +1034,8 @@ void MainWindow::cursorPositionChanged()
     if (!editor || !editor->hasFocus())
         return;
     auto *userData = dynamic_cast<TextBlockUserData *>(editor->textCursor().block().userData());
+    if (userData || g_embellishType == 2)
+        qDebug() << "void MainWindow::cursorPositionChanged()";
     if (!userData) {
         if (g_embellishType == 2)
             autoCloseTabs(QString());

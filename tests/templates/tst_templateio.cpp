@@ -152,6 +152,7 @@ private slots:
     void databaseFileOpensItsFirstTable();
     void pairRowsShowAndSave_data();
     void pairRowsShowAndSave();
+    void pairRowWithoutSeparatorStopsTheSave();
     void threeColumnsAreRefused();
     void blankRowsAreNotSaved();
     void leftoverTableStopsTheRebuild();
@@ -170,6 +171,7 @@ private slots:
     void activatedContentReplacesParagraph_data();
     void activatedContentReplacesParagraph();
     void readOnlyAndContainingFolderFollowTheClickedTab();
+    void cursorInGeneratedParagraphBringsItsPageForward();
 
 private:
     TemplateDialog *page(int tab) const { return TemplateDialog::fromWidget(tabs()->widget(tab)); }
@@ -316,6 +318,8 @@ void TestTemplateIo::saveKeepsBackupAndClearsMark()
     QCOMPARE(tabs()->tabText(tabs()->currentIndex()), QStringLiteral("周记"));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("模板保存成功: ") + p->fileName);
     QVERIFY(!g_templateModified);
+    // Watched again after the program's own write.
+    QVERIFY(gp_fileSystemWatcher->files().contains(p->fileName));
 }
 
 void TestTemplateIo::saveAllWritesOnlyModifiedPages()
@@ -435,6 +439,41 @@ void TestTemplateIo::pairRowsShowAndSave()
     // The index of the table is made again.
     QCOMPARE(sql(db, {QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '近义词'")}),
              QStringList{QStringLiteral("1")});
+}
+
+void TestTemplateIo::pairRowWithoutSeparatorStopsTheSave()
+{
+    writePairs(QStringLiteral("近义词"), {QStringLiteral("Word01"), QStringLiteral("Word02")},
+               {{QStringLiteral("高兴"), QStringLiteral("快乐")}});
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("Dictionary/近义词.db"));
+    QCOMPARE(window->openTemplate(file, QString(), -1, false, TEMPLATE_TYPE_SQLITE_DB_FILE), 0);
+    QTreeWidgetItem *entry = current()->getParagraphList()->topLevelItem(0);
+    TemplateItem::appendDatabaseRow(entry, QStringLiteral(" "));
+    TemplateItem::appendDatabaseRow(entry, QStringLiteral("甲乙"));
+    window->setTemplateModified(true, -1);
+    QString text;
+    TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
+    window->saveTemplate();
+    QCOMPARE(text, QStringLiteral("模板格式错误，请修正焦点所在条目。"));
+    QCOMPARE(current()->getContentList()->currentRow(), 2);
+    QCOMPARE(sql(file, {QStringLiteral("SELECT Word01 FROM 近义词")}), QStringList{QStringLiteral("高兴")});
+    QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
+
+    // Save As writes a template file; the page stays bound to its database.
+    const QString copy = QDir::current().absoluteFilePath(QStringLiteral("Templates/表格副本.tsm"));
+    TestSupport::answerNextModal([copy](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        dialog->selectFile(copy);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+    });
+    window->saveTemplateAs();
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(current()->fileName, file);
+    QCOMPARE(current()->templateType, TEMPLATE_TYPE_SQLITE_DB_FILE);
 }
 
 void TestTemplateIo::threeColumnsAreRefused()
@@ -721,6 +760,30 @@ void TestTemplateIo::readOnlyAndContainingFolderFollowTheClickedTab()
     window->openContainingDirectoryUsingSystemApp4TabWidget();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Templates")))});
+}
+
+void TestTemplateIo::cursorInGeneratedParagraphBringsItsPageForward()
+{
+    writeFile(QStringLiteral("Templates/诗歌.tsm"), templateXml(QStringLiteral("诗歌"), 5, 3));
+    QPointer<TemplateDialog> automatic =
+        openWritten(QStringLiteral("Templates/自动.tsm"), templateXml(QStringLiteral("自动"), 1, 1), true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->newFile();
+    MdiChild *editor = window->activeMdiChild();
+    editor->setPlainText(QStringLiteral("普通\n生成的"));
+    editor->document()->findBlockByNumber(1).setUserData(
+        new TextBlockUserData({newTemplateReference(QStringLiteral("Templates/诗歌.tsm"), {2, 0})}));
+    editor->activateWindow();
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    editor->moveCursor(QTextCursor::End);
+    TemplateDialog *p = current();
+    QVERIFY(p && p->fileName.endsWith(QStringLiteral("Templates/诗歌.tsm")));
+    QCOMPARE(p->getParagraphList()->currentItem()->text(0), QStringLiteral("e2"));
+    QCOMPARE(p->getContentList()->currentRow(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(automatic.isNull());
 }
 
 TESSARINE_TEST_MAIN(TestTemplateIo)
