@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QTextBlock>
@@ -142,6 +143,7 @@ private slots:
     void tabText();
     void indexInsertsAtThatPosition();
     void missingFileAsksWithThreeButtons();
+    void similarTemplatesAreSearchedInTheCatalogue();
     void atomNamesStayInTheAtomFolder();
 
     void saveKeepsBackupAndClearsMark();
@@ -287,6 +289,18 @@ void TestTemplateIo::missingFileAsksWithThreeButtons()
     QCOMPARE(buttons.size(), 3);
     QCOMPARE(tabs()->count(), count);
     QCOMPARE(window->templateDialogList.size(), pages);
+}
+
+void TestTemplateIo::similarTemplatesAreSearchedInTheCatalogue()
+{
+    QString text;
+    QStringList buttons;
+    pressButtonLabelled(QStringLiteral("搜索相似模板"), &text, &buttons);
+    QCOMPARE(window->openTemplate(QStringLiteral("Templates/Atom/人物描写关键词.tsm")), 0);
+    TemplateDialog *catalogue = current();
+    QVERIFY(catalogue && catalogue->fileName.endsWith(QStringLiteral("/Templates/Atom/原子模板库.tsm")));
+    QCOMPARE(catalogue->findChild<QComboBox *>(QStringLiteral("searchComboBox"))->currentText(), QStringLiteral("人物"));
+    QVERIFY(!QFile::exists(QStringLiteral("Templates/Atom/人物描写关键词.tsm")));
 }
 
 void TestTemplateIo::atomNamesStayInTheAtomFolder()
