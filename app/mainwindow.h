@@ -216,6 +216,9 @@ private:
     bool confirmCloseTemplate(TemplateDialog *page);
     // Takes the page off the list and the tabs and deletes it.
     void discardTemplatePage(TemplateDialog *page);
+    // The paragraph the editor's cursor was last followed into.
+    QPointer<MdiChild> trackedEditor;
+    int trackedBlockNumber = -1;
 
     // --- Documents (editor/mainwindow_documents.cpp) ---
 public:

@@ -1033,7 +1033,13 @@ void MainWindow::cursorPositionChanged()
         editor = activeMdiChild();
     if (!editor || !editor->hasFocus())
         return;
-    auto *userData = dynamic_cast<TextBlockUserData *>(editor->textCursor().block().userData());
+    // Typing inside one paragraph must not close and read its pages again at every key.
+    const QTextBlock block = editor->textCursor().block();
+    if (editor == trackedEditor && block.blockNumber() == trackedBlockNumber)
+        return;
+    trackedEditor = editor;
+    trackedBlockNumber = block.blockNumber();
+    auto *userData = dynamic_cast<TextBlockUserData *>(block.userData());
     if (userData || g_embellishType == 2)
         qDebug() << "void MainWindow::cursorPositionChanged()";
     if (!userData) {
@@ -1048,7 +1054,7 @@ void MainWindow::cursorPositionChanged()
     if (references.first()->templateType == TEMPLATE_TYPE_TSM_FILE)
         activeTabByTemplate(userData);
     else
-        activeTabByDatabase(references.first()->fileName, editor->textCursor().block().text(),
+        activeTabByDatabase(references.first()->fileName, block.text(),
                             references.first()->templateType);
 }
 

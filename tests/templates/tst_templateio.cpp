@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -117,6 +118,19 @@ void pressButtonLabelled(const QString &label, QString *text, QStringList *butto
         else
             box->reject();
     });
+}
+
+// Accepts a file dialog with the given file (none: as proposed), typed into its name field.
+void acceptFileDialog(QFileDialog *dialog, const QString &file = QString())
+{
+    if (!file.isEmpty()) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (edit)
+            edit->setText(file);
+        else
+            dialog->selectFile(file);
+    }
+    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
 }
 
 } // namespace
@@ -389,8 +403,7 @@ void TestTemplateIo::saveAsOntoExistingFileKeepsBackup()
             return;
         }
         proposed = dialog->selectedFiles().value(0);
-        dialog->selectFile(target);
-        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        acceptFileDialog(dialog, target);
     });
     window->saveTemplateAs();
     QCOMPARE(proposed, QDir::current().absoluteFilePath(QStringLiteral("Templates/周记.tsm")));
@@ -474,15 +487,15 @@ void TestTemplateIo::pairRowWithoutSeparatorStopsTheSave()
     QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
 
     // Save As writes a template file; the page stays bound to its database.
-    const QString copy = QDir::current().absoluteFilePath(QStringLiteral("Templates/表格副本.tsm"));
+    // In the proposed folder: the dialog reads another folder in the background.
+    const QString copy = QDir::current().absoluteFilePath(QStringLiteral("Dictionary/表格副本.tsm"));
     TestSupport::answerNextModal([copy](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
         if (!dialog) {
             widget->close();
             return;
         }
-        dialog->selectFile(copy);
-        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        acceptFileDialog(dialog, copy);
     });
     window->saveTemplateAs();
     QVERIFY(QFile::exists(copy));
@@ -798,6 +811,14 @@ void TestTemplateIo::cursorInGeneratedParagraphBringsItsPageForward()
     QCOMPARE(p->getContentList()->currentRow(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(automatic.isNull());
+
+    // Moves inside the paragraph leave the tabs alone; entering it again follows it again.
+    tabs()->setCurrentIndex(0);
+    editor->moveCursor(QTextCursor::StartOfBlock);
+    QCOMPARE(tabs()->currentIndex(), 0);
+    editor->moveCursor(QTextCursor::Start);
+    editor->moveCursor(QTextCursor::End);
+    QVERIFY(current() && current()->fileName.endsWith(QStringLiteral("Templates/诗歌.tsm")));
 }
 
 TESSARINE_TEST_MAIN(TestTemplateIo)
