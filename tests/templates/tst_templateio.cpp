@@ -663,6 +663,20 @@ void TestTemplateIo::reloadClosesAndReopensAtTheSamePlace()
     window->notifyFileChange(p->fileName);
     QCOMPARE(tabs()->tabText(position), QStringLiteral("新周记"));
     QCOMPARE(window->closeTemplate(QStringLiteral("/no/such.tsm")), -1);
+
+    // A modified page asks before the reload throws its edits away; 取消 keeps them.
+    TemplateDialog *edited = page(position);
+    window->setTemplateModified(true, position);
+    QString question;
+    TestSupport::answerNextModal([&question](QWidget *widget) {
+        TestSupport::answerNextMessageBox(QMessageBox::No, &question);
+        if (auto *box = qobject_cast<QMessageBox *>(widget))
+            box->button(QMessageBox::Yes)->click();
+    });
+    window->notifyFileChange(edited->fileName);
+    QVERIFY2(question.startsWith(QStringLiteral("模板已经修改")), qPrintable(question));
+    QCOMPARE(page(position), edited);
+    QCOMPARE(tabs()->tabText(position), QStringLiteral("*新周记"));
 }
 
 void TestTemplateIo::createdTemplateIsWrittenTwiceAndRegistered_data()
