@@ -179,6 +179,7 @@ int MainWindow::openTemplate(const QString &fileName, const QString &searchText,
     qDebug() << "void MainWindow::openTemplate(const QString&, const QString&, int, bool, unsigned int, bool)"
              << "fileName =" << fileName << "searchText =" << searchText << "index =" << index
              << "autoClose =" << autoClose << "templateType =" << templateType << "create =" << create;
+    qDebug().noquote() << QStringLiteral("Template type: ") + templateType2String(templateType);
 
     const bool fileKind = templateType == TEMPLATE_TYPE_TSM_FILE;
     QString file;
