@@ -365,7 +365,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
 
-    if (!warnSaveTemplate()) {
+    if (warnSaveTemplate() == QMessageBox::No) {
         event->ignore();
         return;
     }

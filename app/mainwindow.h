@@ -31,6 +31,8 @@ class PluginManager;
 class PoemConfigDialog;
 class SearchDialog;
 class TemplateDialog;
+struct TemplateReference;
+class TextBlockUserData;
 class TSFileSystemModel;
 class WordCloudDialog;
 class WordEvaluateDialog;
@@ -55,6 +57,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeWidgetItem;
 
 // The stack-overflow diagnostic's helper.
 void nonTerminatingRecursion();
@@ -138,23 +141,42 @@ public:
     void readSettings();
     void writeSettings();
 
-    // --- Templates (templates/mainwindow_templates.cpp) ---
+    // --- Templates (templates/mainwindow_templates.cpp, templates/mainwindow_templateio.cpp) ---
 public:
-    bool warnSaveTemplate();
+    // 0 when nothing is modified, else the button pressed (QMessageBox::Yes goes on).
+    int warnSaveTemplate();
     void preloadTemplates();
     void createTemplateMenu();
     void createUserDefinedTemplateActions(int kind);
-    // Takes a template page off templateDialogList and deletes it.
+    // Closes a template page when it may go (not busy; a modified page asks first).
     void deleteTemplatePage(QWidget *page);
+    // The editing actions on the page's two views.
+    void createContextMenu(TemplateDialog *page);
+    void updateRecentTemplates(const QString &templateName);
+    void addNewTemplateToTOC(const QString &citation);
+    bool saveTemplateFinal(const bool saveAs, TemplateDialog *templateDialog, const int index);
+    // Writes the page as a template file under a name the user picks; an ErrorCode.
+    int saveTemplateAs(TemplateDialog *templateDialog);
+    void activeTabByDatabase(const QString &name, const QString &word, unsigned int type);
+    void activeTabByTemplate(TextBlockUserData *userData);
+    // Closes every automatically opened page without the modified mark but the kept one.
+    void autoCloseTabs(const QString &keepFileName);
 public slots:
-    void openTemplate(const QString &fileName = QString(), const QString &searchText = QString(),
-                      int index = -1, bool autoClose = false, unsigned int templateType = 1,
-                      bool create = false);
+    // An ErrorCode; 0 also when nothing was opened.
+    int openTemplate(const QString &fileName = QString(), const QString &searchText = QString(),
+                     int index = -1, bool autoClose = false, unsigned int templateType = 1,
+                     bool create = false);
+    // The former tab index of the closed page of that file, or -1.
+    int closeTemplate(const QString &fileName);
+    void changeParagraph(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void updateParagraphList();
+    void cursorPositionChanged();
+    void openSynonymTemplate();
     void openDatabaseTemplate();
     void newTemplate(const QString &fileName = QString());
     void utilitiesTemplate();
     void openAtomTemplateTOC();
-    void saveTemplate(bool modifiedOnly = false, bool quiet = false);
+    void saveTemplate(bool all = false, bool saveAs = false);
     void saveTemplateAs();
     void setCurrentTemplateReadOnly();
     void openRecentTemplates();
@@ -183,7 +205,20 @@ public slots:
     void addTemplateMarker();
     void aboutToHideTemplateMenu();
     void aboutToShowTemplateMenu();
-    void listWidgetItemActivated(QListWidgetItem *item);
+    void listWidgetItemActivated(QListWidgetItem *current);
+private:
+    // 1: create the missing template; 0: done (cancelled, or the catalogue filtered).
+    int askAboutMissingTemplate(const QString &name, const QString &file);
+    int fillTemplatePage(TemplateDialog *page, const QString &name, const QString &searchText, bool creating,
+                         QString *table);
+    bool saveDatabaseTemplate(TemplateDialog *page, const int index);
+    void selectReferencedItem(TemplateDialog *page, const TemplateReference &reference);
+    bool confirmCloseTemplate(TemplateDialog *page);
+    // Takes the page off the list and the tabs and deletes it.
+    void discardTemplatePage(TemplateDialog *page);
+    // The paragraph the editor's cursor was last followed into.
+    QPointer<MdiChild> trackedEditor;
+    int trackedBlockNumber = -1;
 
     // --- Documents (editor/mainwindow_documents.cpp) ---
 public:

@@ -7,6 +7,7 @@
 #include "editor/safesave.h"
 #include "editor/searchdialog.h"
 #include "editor/tsfilesystemmodel.h"
+#include "templates/templatedialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -580,6 +581,11 @@ void MainWindow::createSearchDialog()
 void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
 {
     qDebug() << "void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()";
+    const int index = mainTabWidget->property("clickedWidgetIndex").toInt();
+    TemplateDialog *page = TemplateDialog::fromWidget(mainTabWidget->widget(index));
+    if (!page || page->fileName.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page->fileName).absolutePath()));
 }
 
 void MainWindow::printPreview()

@@ -76,13 +76,6 @@ LookupKind lookupKind(quint32 code)
     return info ? info->lookup : LOOKUP_NONE;
 }
 
-QString quoteIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 // The key under which the database's LIKE finds a text: ASCII letters folded.
 QString foldKey(const QString &text)
 {
@@ -134,6 +127,13 @@ FileStamp fileStamp(const QString &path)
 }
 
 } // namespace
+
+QString quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
 // A word list read into memory once per file state and shared read-only by
 // every instance on every thread; it answers exactly what the LIKE look-up of

@@ -32,6 +32,9 @@ enum : quint32 {
 
 struct WordTable;
 
+// An SQL identifier: the name in double quotes, its own quotes doubled.
+QString quoteIdentifier(const QString &name);
+
 // The word-database service: one SQLite connection per instance, switched
 // between the word lists by code, and the backward maximum-matching
 // segmentation against one list. An instance belongs to the thread that

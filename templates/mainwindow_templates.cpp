@@ -7,12 +7,6 @@
 
 // Template slots; their bodies come with the template library.
 
-bool MainWindow::warnSaveTemplate()
-{
-    qDebug() << "bool MainWindow::warnSaveTemplate()";
-    return true;
-}
-
 void MainWindow::preloadTemplates()
 {
     qDebug() << "void MainWindow::preloadTemplates()";
@@ -63,11 +57,6 @@ void MainWindow::createUserDefinedTemplateActions(int kind)
     settings.endArray();
 }
 
-void MainWindow::openTemplate(const QString &fileName, const QString &searchText, int index, bool autoClose, unsigned int templateType, bool create)
-{
-    qDebug() << "void MainWindow::openTemplate(const QString&, const QString&, int, bool, unsigned int, bool)" << "fileName =" << fileName << "searchText =" << searchText << "index =" << index << "autoClose =" << autoClose << "templateType =" << templateType << "create =" << create;
-}
-
 void MainWindow::openDatabaseTemplate()
 {
     qDebug() << "void MainWindow::openDatabaseTemplate()";
@@ -83,34 +72,9 @@ void MainWindow::utilitiesTemplate()
     qDebug() << "void MainWindow::utilitiesTemplate()";
 }
 
-void MainWindow::openAtomTemplateTOC()
-{
-    qDebug() << "void MainWindow::openAtomTemplateTOC()";
-}
-
-void MainWindow::saveTemplate(bool modifiedOnly, bool quiet)
-{
-    qDebug() << "void MainWindow::saveTemplate(bool, bool)" << "modifiedOnly =" << modifiedOnly << "quiet =" << quiet;
-}
-
-void MainWindow::saveTemplateAs()
-{
-    qDebug() << "void MainWindow::saveTemplateAs()";
-}
-
-void MainWindow::setCurrentTemplateReadOnly()
-{
-    qDebug() << "void MainWindow::setCurrentTemplateReadOnly()";
-}
-
 void MainWindow::openRecentTemplates()
 {
     qDebug() << "void MainWindow::openRecentTemplates()";
-}
-
-void MainWindow::newTemplateParagraph(const QString &title)
-{
-    qDebug() << "void MainWindow::newTemplateParagraph(const QString&)" << "title =" << title;
 }
 
 void MainWindow::newTemplateChildParagraph()
@@ -225,14 +189,3 @@ void MainWindow::aboutToShowTemplateMenu()
     qDebug() << "void MainWindow::aboutToShowTemplateMenu()";
 }
 
-void MainWindow::listWidgetItemActivated(QListWidgetItem *item)
-{
-    qDebug() << "void MainWindow::listWidgetItemActivated(QListWidgetItem*)";
-    Q_UNUSED(item)
-}
-
-void MainWindow::deleteTemplatePage(QWidget *page)
-{
-    qDebug() << "void MainWindow::deleteTemplatePage(QWidget*)";
-    delete page;
-}

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -43,6 +45,23 @@ std::unique_ptr<MainWindow> makeWindow(const QVariantMap &preset = {})
             settings.setValue(it.key(), it.value());
     }
     return std::make_unique<MainWindow>();
+}
+
+// A template file and a database file with one table.
+void writeTemplateAndDatabase(const QString &templateFile, const QString &databaseFile)
+{
+    QFile file(templateFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"a\"><entry title=\"e\"/></template>\n");
+    file.close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(databaseFile);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (content TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
 
 QVariant stored(const QString &key)
@@ -217,6 +236,8 @@ void TestMainWindow::commandLineFilesOpenInOrder()
         QFile file(folder.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // The template and the database exist too, so their pages open without a question.
+    writeTemplateAndDatabase(folder.filePath(QStringLiteral("a.tsm")), folder.filePath(QStringLiteral("b.db")));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     LogCapture log;
@@ -256,8 +277,10 @@ void TestMainWindow::commandLineOfTheRealProgram()
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    process.start(QStringLiteral(TESSARINE_STARTUP_DRIVER),
-                  {QStringLiteral("a.tsm"), QStringLiteral("b.db"), c, upper});
+    const QString a = home.filePath(QStringLiteral("a.tsm"));
+    const QString b = home.filePath(QStringLiteral("b.db"));
+    writeTemplateAndDatabase(a, b);
+    process.start(QStringLiteral(TESSARINE_STARTUP_DRIVER), {a, b, c, upper});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
 
@@ -274,8 +297,8 @@ void TestMainWindow::commandLineOfTheRealProgram()
             calls << message;
     }
     QCOMPARE(calls.size(), 4);
-    QVERIFY2(calls[0].contains(QStringLiteral("\"a.tsm\"")) && calls[0].contains(QStringLiteral("templateType = 1 ")), qPrintable(calls[0]));
-    QVERIFY2(calls[1].contains(QStringLiteral("\"b.db\"")) && calls[1].contains(QStringLiteral("templateType = 128 ")), qPrintable(calls[1]));
+    QVERIFY2(calls[0].contains(QLatin1Char('"') + a + QLatin1Char('"')) && calls[0].contains(QStringLiteral("templateType = 1 ")), qPrintable(calls[0]));
+    QVERIFY2(calls[1].contains(QLatin1Char('"') + b + QLatin1Char('"')) && calls[1].contains(QStringLiteral("templateType = 128 ")), qPrintable(calls[1]));
     QCOMPARE(calls[2], QStringLiteral("void MainWindow::open(const QString&) fileName = \"%1\"").arg(c));
     QCOMPARE(calls[3], QStringLiteral("void MainWindow::open(const QString&) fileName = \"%1\"").arg(upper));
 }
