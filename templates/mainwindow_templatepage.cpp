@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
+#include "editor/mdichild.h"
+
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtDebug>
@@ -115,8 +117,8 @@ void MainWindow::removeTemplateContent()
 
 QString MainWindow::activeEditorAnchor() const
 {
-    // The editor keeps no link target under its pointer yet.
-    return QString();
+    const MdiChild *editor = activeMdiChild();
+    return editor ? editor->anchor : QString();
 }
 
 void MainWindow::applyContentToActiveEditor(QListWidgetItem *item, QAction *action)
