@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QUuid>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 #include <QtDebug>
@@ -913,9 +914,10 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
     }
     // One segment per high-frequency character; the characters between them
     // go out as one run, which is what merging the single characters gives.
+    refreshHighFrequencyBits();
     int end = text.size();
     for (int i = text.size() - 1; i >= -1; --i) {
-        const bool frequent = i >= 0 && highFrequencyCharacters.contains(text.at(i));
+        const bool frequent = i >= 0 && isHighFrequency(text.at(i));
         if (i >= 0 && !frequent)
             continue;
         for (int piece = 0; piece < 2; ++piece) {
@@ -934,6 +936,23 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
         }
         end = i;
     }
+}
+
+void Embellish::refreshHighFrequencyBits()
+{
+    // The kept copy shares the characters' data until they change.
+    if (!highFrequencyBits.isEmpty() && highFrequencySource.constData() == highFrequencyCharacters.constData()
+        && highFrequencySource.size() == highFrequencyCharacters.size())
+        return;
+    if (!highFrequencyBits.isEmpty() && highFrequencySource == highFrequencyCharacters) {
+        highFrequencySource = highFrequencyCharacters;
+        return;
+    }
+    highFrequencySource = highFrequencyCharacters;
+    highFrequencyBits = QVector<quint64>(1024, 0);
+    quint64 *bits = highFrequencyBits.data();
+    for (const QChar c : qAsConst(highFrequencySource))
+        bits[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
 }
 
 void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embellished)
@@ -1003,6 +1022,12 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
         else
             config.missing = true;
     }
+    // Every segment holds at least one character of the line, and the scan
+    // prepends: room reserved in an empty list spares its regrowth.
+    if (source && source->isEmpty())
+        source->reserve(str.size());
+    if (embellished && embellished->isEmpty())
+        embellished->reserve(str.size());
     scan(str, source, embellished, config);
     // Inner scans only prepend; one merge at the end gives the same lists.
     concatenateNonWordSegment(source, embellished);
@@ -1057,6 +1082,31 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
     return true;
 }
 
+namespace {
+
+// Text built by prepending one character at a time, without reallocating for each.
+class ReversedRun
+{
+public:
+    bool isEmpty() const { return characters.isEmpty(); }
+    void prepend(QChar c) { characters.append(c); }
+    QString take()
+    {
+        const int size = characters.size();
+        QString text(size, Qt::Uninitialized);
+        QChar *out = text.data();
+        for (int i = 0; i < size; ++i)
+            out[i] = characters.at(size - 1 - i);
+        characters.clear();
+        return text;
+    }
+
+private:
+    QVarLengthArray<QChar, 64> characters;
+};
+
+} // namespace
+
 void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embellished,
                      const ScanConfig &config)
 {
@@ -1072,7 +1122,9 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     int candidateStart = 0;
     int candidateEnd = 0;
     int matchLength = 0;
-    QString replacement, pending, delimiters;
+    QString replacement;
+    // Characters gathered right to left, kept in reading order when taken.
+    ReversedRun pending, delimiters;
 
     auto candidateLength = [&]() { return candidateEnd - candidateStart; };
     auto clearCandidate = [&]() {
@@ -1080,16 +1132,12 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         matchLength = 0;
     };
     auto flushDelimiters = [&]() {
-        if (!delimiters.isEmpty()) {
-            emitText(delimiters, delimitersAreWords, source, embellished, config);
-            delimiters.clear();
-        }
+        if (!delimiters.isEmpty())
+            emitText(delimiters.take(), delimitersAreWords, source, embellished, config);
     };
     auto flushPending = [&]() {
-        if (!pending.isEmpty()) {
-            emitText(pending, false, source, embellished, config);
-            pending.clear();
-        }
+        if (!pending.isEmpty())
+            emitText(pending.take(), false, source, embellished, config);
     };
     auto emitMatch = [&]() {
         const QString matched = str.mid(candidateEnd - matchLength, matchLength);
