@@ -902,10 +902,7 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
         // The black-list pass of a black-and-white run keeps blanks for the white-list pass.
         const bool replaceBlanks = !(embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST
                                      && g_embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST);
-        Segment segment;
-        segment.text = plainToSegmentText(text, replaceBlanks);
-        segment.typeName = typeName;
-        segment.isWord = isWord;
+        const Segment segment{plainToSegmentText(text, replaceBlanks), typeName, isWord};
         if (source)
             source->prepend(segment);
         if (embellished)
@@ -925,10 +922,7 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
             const int length = piece == 0 ? end - i - 1 : 1;
             if (length <= 0 || from < 0)
                 continue;
-            Segment segment;
-            segment.text = plainToSegmentText(text.mid(from, length), false);
-            segment.typeName = typeName;
-            segment.isWord = piece == 1;
+            const Segment segment{plainToSegmentText(text.mid(from, length), false), typeName, piece == 1};
             if (source)
                 source->prepend(segment);
             if (embellished)
@@ -1022,12 +1016,6 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
         else
             config.missing = true;
     }
-    // Every segment holds at least one character of the line, and the scan
-    // prepends: room reserved in an empty list spares its regrowth.
-    if (source && source->isEmpty())
-        source->reserve(str.size());
-    if (embellished && embellished->isEmpty())
-        embellished->reserve(str.size());
     scan(str, source, embellished, config);
     // Inner scans only prepend; one merge at the end gives the same lists.
     concatenateNonWordSegment(source, embellished);
