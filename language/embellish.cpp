@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QUuid>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 #include <QtDebug>
@@ -901,10 +902,7 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
         // The black-list pass of a black-and-white run keeps blanks for the white-list pass.
         const bool replaceBlanks = !(embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST
                                      && g_embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST);
-        Segment segment;
-        segment.text = plainToSegmentText(text, replaceBlanks);
-        segment.typeName = typeName;
-        segment.isWord = isWord;
+        const Segment segment{plainToSegmentText(text, replaceBlanks), typeName, isWord};
         if (source)
             source->prepend(segment);
         if (embellished)
@@ -913,9 +911,10 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
     }
     // One segment per high-frequency character; the characters between them
     // go out as one run, which is what merging the single characters gives.
+    refreshHighFrequencyBits();
     int end = text.size();
     for (int i = text.size() - 1; i >= -1; --i) {
-        const bool frequent = i >= 0 && highFrequencyCharacters.contains(text.at(i));
+        const bool frequent = i >= 0 && isHighFrequency(text.at(i));
         if (i >= 0 && !frequent)
             continue;
         for (int piece = 0; piece < 2; ++piece) {
@@ -923,10 +922,7 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
             const int length = piece == 0 ? end - i - 1 : 1;
             if (length <= 0 || from < 0)
                 continue;
-            Segment segment;
-            segment.text = plainToSegmentText(text.mid(from, length), false);
-            segment.typeName = typeName;
-            segment.isWord = piece == 1;
+            const Segment segment{plainToSegmentText(text.mid(from, length), false), typeName, piece == 1};
             if (source)
                 source->prepend(segment);
             if (embellished)
@@ -934,6 +930,23 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
         }
         end = i;
     }
+}
+
+void Embellish::refreshHighFrequencyBits()
+{
+    // The kept copy shares the characters' data until they change.
+    if (!highFrequencyBits.isEmpty() && highFrequencySource.constData() == highFrequencyCharacters.constData()
+        && highFrequencySource.size() == highFrequencyCharacters.size())
+        return;
+    if (!highFrequencyBits.isEmpty() && highFrequencySource == highFrequencyCharacters) {
+        highFrequencySource = highFrequencyCharacters;
+        return;
+    }
+    highFrequencySource = highFrequencyCharacters;
+    highFrequencyBits = QVector<quint64>(1024, 0);
+    quint64 *bits = highFrequencyBits.data();
+    for (const QChar c : qAsConst(highFrequencySource))
+        bits[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
 }
 
 void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embellished)
@@ -1057,6 +1070,31 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
     return true;
 }
 
+namespace {
+
+// Text built by prepending one character at a time, without reallocating for each.
+class ReversedRun
+{
+public:
+    bool isEmpty() const { return characters.isEmpty(); }
+    void prepend(QChar c) { characters.append(c); }
+    QString take()
+    {
+        const int size = characters.size();
+        QString text(size, Qt::Uninitialized);
+        QChar *out = text.data();
+        for (int i = 0; i < size; ++i)
+            out[i] = characters.at(size - 1 - i);
+        characters.clear();
+        return text;
+    }
+
+private:
+    QVarLengthArray<QChar, 64> characters;
+};
+
+} // namespace
+
 void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embellished,
                      const ScanConfig &config)
 {
@@ -1072,7 +1110,9 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     int candidateStart = 0;
     int candidateEnd = 0;
     int matchLength = 0;
-    QString replacement, pending, delimiters;
+    QString replacement;
+    // Characters gathered right to left, kept in reading order when taken.
+    ReversedRun pending, delimiters;
 
     auto candidateLength = [&]() { return candidateEnd - candidateStart; };
     auto clearCandidate = [&]() {
@@ -1080,16 +1120,12 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         matchLength = 0;
     };
     auto flushDelimiters = [&]() {
-        if (!delimiters.isEmpty()) {
-            emitText(delimiters, delimitersAreWords, source, embellished, config);
-            delimiters.clear();
-        }
+        if (!delimiters.isEmpty())
+            emitText(delimiters.take(), delimitersAreWords, source, embellished, config);
     };
     auto flushPending = [&]() {
-        if (!pending.isEmpty()) {
-            emitText(pending, false, source, embellished, config);
-            pending.clear();
-        }
+        if (!pending.isEmpty())
+            emitText(pending.take(), false, source, embellished, config);
     };
     auto emitMatch = [&]() {
         const QString matched = str.mid(candidateEnd - matchLength, matchLength);

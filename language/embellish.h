@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 // Word-list codes of the language tools beyond the shared ones.
 enum : quint32 {
@@ -93,6 +94,12 @@ private:
     void emitText(const QString &text, bool isWord, SegmentList *source,
                   SegmentList *embellished, const ScanConfig &config);
     void reportFailure(const QString &text) const;
+    void refreshHighFrequencyBits();
+    bool isHighFrequency(QChar c) const
+    {
+        const ushort u = c.unicode();
+        return highFrequencyBits.at(u >> 6) >> (u & 63) & 1;
+    }
     QSharedPointer<const WordTable> wordTable(quint32 code, int lookupKind);
     bool lookUpRows(const QString &word, quint32 code, int lookupKind,
                     QStringList *firstColumns, QStringList *secondColumns);
@@ -106,6 +113,9 @@ private:
     bool alphaAsSymbol = true;
     int tryMaxWordLength = 0;
     int storedMaxWordLength = 4;
+    // One bit per UTF-16 unit of highFrequencyCharacters, rebuilt when it changes.
+    QString highFrequencySource;
+    QVector<quint64> highFrequencyBits;
 };
 
 #endif
