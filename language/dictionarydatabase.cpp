@@ -1,6 +1,7 @@
 #include "language/dictionarydatabase.h"
 
 #include "app/codes.h"
+#include "language/embellish.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,13 +13,6 @@
 #include <QUuid>
 
 namespace {
-
-QString quotedName(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 bool fail(QString *error, const QString &text)
 {
@@ -91,7 +85,7 @@ QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString
     }
 
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT * FROM ") + quotedName(tableName(code))
+    query.prepare(QStringLiteral("SELECT * FROM ") + quoteIdentifier(tableName(code))
                   + QStringLiteral(" WHERE \"Word\" LIKE ?"));
     query.addBindValue(pattern);
     if (!query.exec()) {
@@ -149,16 +143,16 @@ bool buildDictionaryDatabase(const QString &sourceFile, const QString &databaseF
         if (database.open()) {
             QStringList definitions;
             for (const QString &column : columns)
-                definitions << quotedName(column) + QStringLiteral(" TEXT");
+                definitions << quoteIdentifier(column) + QStringLiteral(" TEXT");
             QSqlQuery query(database);
-            ok = query.exec(QStringLiteral("CREATE TABLE ") + quotedName(table) + QStringLiteral(" (")
+            ok = query.exec(QStringLiteral("CREATE TABLE ") + quoteIdentifier(table) + QStringLiteral(" (")
                             + definitions.join(QStringLiteral(", ")) + QLatin1Char(')'));
             ok = ok && database.transaction();
             if (ok) {
                 QStringList marks;
                 for (int i = 0; i < columns.size(); ++i)
                     marks << QStringLiteral("?");
-                ok = query.prepare(QStringLiteral("INSERT INTO ") + quotedName(table)
+                ok = query.prepare(QStringLiteral("INSERT INTO ") + quoteIdentifier(table)
                                    + QStringLiteral(" VALUES (") + marks.join(QStringLiteral(", "))
                                    + QLatin1Char(')'));
                 for (int i = 0; ok && i < rows.size(); ++i) {
