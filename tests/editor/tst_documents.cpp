@@ -3,6 +3,7 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "editor/tsfilesystemmodel.h"
+#include "tests/editor/documentfiles.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -29,21 +30,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 void typeText(MdiChild *child, const QString &text)
 {

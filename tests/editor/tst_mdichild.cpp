@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "editor/mdichild.h"
+#include "tests/editor/documentfiles.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -23,21 +24,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 // Types over the whole document, as a user would, so it counts as modified.
 void replaceText(MdiChild *child, const QString &text)
