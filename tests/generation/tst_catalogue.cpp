@@ -6,6 +6,7 @@
 #include "generation/autogennamedialog.h"
 #include "generation/poemconfigdialog.h"
 #include "tests/app/logcapture.h"
+#include "tests/generation/generatorforms.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -110,26 +111,12 @@ private:
 
 QAction *TestCatalogue::action(const QString &text) const
 {
-    QList<QAction *> found;
-    for (QAction *candidate : window->catalogueActions())
-        if (candidate->text() == text)
-            found << candidate;
-    return found.size() == 1 ? found.first() : nullptr;
+    return catalogueAction(*window, text);
 }
 
 QWidget *TestCatalogue::form(const QString &kind) const
 {
-    if (kind == QLatin1String("novel"))
-        return window->autoGenInputDialog;
-    if (kind == QLatin1String("advertisement"))
-        return window->autoGenInputDialog4Advertisement;
-    if (kind == QLatin1String("advertorial"))
-        return window->autoGenInputDialog4AdvertisementSoft;
-    if (kind == QLatin1String("poem"))
-        return window->poemConfigDialog;
-    if (kind == QLatin1String("name"))
-        return window->autoGenNameDialog;
-    return nullptr;
+    return generatorForm(*window, kind);
 }
 
 void TestCatalogue::initTestCase()

@@ -8,6 +8,7 @@
 #include "generation/autogennamedialog.h"
 #include "generation/poemconfigdialog.h"
 #include "generation/textblockuserdata.h"
+#include "tests/generation/generatorforms.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -257,26 +258,12 @@ void TestGenerationFlow::clearDocuments()
 
 QAction *TestGenerationFlow::action(const QString &text) const
 {
-    QList<QAction *> found;
-    for (QAction *candidate : window->catalogueActions())
-        if (candidate->text() == text)
-            found << candidate;
-    return found.size() == 1 ? found.first() : nullptr;
+    return catalogueAction(*window, text);
 }
 
 QWidget *TestGenerationFlow::form(const QString &kind) const
 {
-    if (kind == QLatin1String("novel"))
-        return window->autoGenInputDialog;
-    if (kind == QLatin1String("advertisement"))
-        return window->autoGenInputDialog4Advertisement;
-    if (kind == QLatin1String("advertorial"))
-        return window->autoGenInputDialog4AdvertisementSoft;
-    if (kind == QLatin1String("poem"))
-        return window->poemConfigDialog;
-    if (kind == QLatin1String("name"))
-        return window->autoGenNameDialog;
-    return nullptr;
+    return generatorForm(*window, kind);
 }
 
 QStringList TestGenerationFlow::accessoryItems() const
