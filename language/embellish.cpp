@@ -893,6 +893,29 @@ bool Embellish::isDelimiter(QChar c, const ScanConfig &config) const
 void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source,
                            SegmentList *embellished, const QString &typeName, quint32 embellishType)
 {
+    const int sourceSize = source ? source->size() : 0;
+    const int embellishedSize = embellished ? embellished->size() : 0;
+    appendSegments(text, isWord, source, embellished, typeName, embellishType);
+    moveNewToFront(source, sourceSize);
+    if (embellished != source)
+        moveNewToFront(embellished, embellishedSize);
+}
+
+// Reverses the segments added after oldSize and moves them in front of the others:
+// appending in reverse reading order and this one step give what prepending gives.
+void Embellish::moveNewToFront(SegmentList *list, int oldSize)
+{
+    if (!list || list->size() - oldSize < 1)
+        return;
+    std::reverse(list->begin() + oldSize, list->end());
+    if (oldSize > 0)
+        std::rotate(list->begin(), list->begin() + oldSize, list->end());
+}
+
+// The segments of one run, added at the back in reverse reading order.
+void Embellish::appendSegments(const QString &text, bool isWord, SegmentList *source,
+                               SegmentList *embellished, const QString &typeName, quint32 embellishType)
+{
     if (text.isEmpty())
         return;
     const bool singleCharacters = !isWord
@@ -904,9 +927,9 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
                                      && g_embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST);
         const Segment segment{plainToSegmentText(text, replaceBlanks), typeName, isWord};
         if (source)
-            source->prepend(segment);
+            source->append(segment);
         if (embellished)
-            embellished->prepend(segment);
+            embellished->append(segment);
         return;
     }
     // One segment per high-frequency character; the characters between them
@@ -924,9 +947,9 @@ void Embellish::prependSeg(const QString &text, bool isWord, SegmentList *source
                 continue;
             const Segment segment{plainToSegmentText(text.mid(from, length), false), typeName, piece == 1};
             if (source)
-                source->prepend(segment);
+                source->append(segment);
             if (embellished)
-                embellished->prepend(segment);
+                embellished->append(segment);
         }
         end = i;
     }
@@ -1016,15 +1039,22 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
         else
             config.missing = true;
     }
+    const int sourceSize = source ? source->size() : 0;
+    const int embellishedSize = embellished ? embellished->size() : 0;
+    // The scan runs right to left and appends; the new segments are put in
+    // reading order in front of the lists in one step.
     scan(str, source, embellished, config);
-    // Inner scans only prepend; one merge at the end gives the same lists.
+    moveNewToFront(source, sourceSize);
+    if (embellished != source)
+        moveNewToFront(embellished, embellishedSize);
+    // Inner scans only add; one merge at the end gives the same lists.
     concatenateNonWordSegment(source, embellished);
 }
 
 void Embellish::emitText(const QString &text, bool isWord, SegmentList *source,
                          SegmentList *embellished, const ScanConfig &config)
 {
-    prependSeg(text, isWord, source, embellished, config.label, config.code);
+    appendSegments(text, isWord, source, embellished, config.label, config.code);
 }
 
 bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config)

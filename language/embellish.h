@@ -93,6 +93,9 @@ private:
     bool lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config);
     void emitText(const QString &text, bool isWord, SegmentList *source,
                   SegmentList *embellished, const ScanConfig &config);
+    void appendSegments(const QString &text, bool isWord, SegmentList *source,
+                        SegmentList *embellished, const QString &typeName, quint32 embellishType);
+    static void moveNewToFront(SegmentList *list, int oldSize);
     void reportFailure(const QString &text) const;
     void refreshHighFrequencyBits();
     bool isHighFrequency(QChar c) const

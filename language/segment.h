@@ -1,7 +1,7 @@
 #ifndef TESSARINE_SEGMENT_H
 #define TESSARINE_SEGMENT_H
 
-#include <QList>
+#include <QVector>
 #include <QString>
 
 // One piece of a segmented line. The text is HTML text: "&", "<" and ">" are
@@ -14,8 +14,10 @@ struct Segment
     QString typeName;
     bool isWord = false;
 };
+Q_DECLARE_TYPEINFO(Segment, Q_MOVABLE_TYPE);
 
-typedef QList<Segment> SegmentList;
+// Stored in place: no allocation per segment.
+typedef QVector<Segment> SegmentList;
 
 // The plain text of a segment's text: the entities above undone.
 QString segmentTextToPlain(const QString &text);
