@@ -3,7 +3,6 @@
 #include "app/globals.h"
 #include "generation/inputfields.h"
 
-#include <QDir>
 #include <QSettings>
 #include <QtDebug>
 
@@ -15,15 +14,7 @@ AutoGenInputDialog4Advertisement::AutoGenInputDialog4Advertisement(QWidget *pare
     enableComboBoxClearButtons(this);
     loadInputFields(this, advertisementInputFieldSpecs(false), QStringLiteral("./List/广告/"),
                     PlaceholderRule::EveryEmptyField);
-    if (g_autoGenBatch) {
-        frameAutoGenBatch->show();
-        textEditDir->setPlainText(QDir::homePath());
-        textEditName->setPlainText(QStringLiteral("tmp"));
-        spinBoxGenCount->setRange(1, 1000);
-        spinBoxGenCount->setValue(10);
-    } else {
-        frameAutoGenBatch->hide();
-    }
+    setUpBatchFields(frameAutoGenBatch, textEditDir, textEditName, spinBoxGenCount, 10);
 }
 
 int AutoGenInputDialog4Advertisement::readSettings(const QString &key, QComboBox *comboBox) const

@@ -3,7 +3,6 @@
 #include "app/globals.h"
 #include "generation/inputfields.h"
 
-#include <QDir>
 #include <QSettings>
 #include <QtDebug>
 
@@ -14,15 +13,7 @@ AutoGenInputDialog4AdvertisementSoft::AutoGenInputDialog4AdvertisementSoft(QWidg
     enableComboBoxClearButtons(this);
     loadInputFields(this, advertisementInputFieldSpecs(true), QStringLiteral("./List/广告/"),
                     PlaceholderRule::EveryEmptyField);
-    if (g_autoGenBatch) {
-        frameAutoGenBatch->show();
-        textEditDir->setPlainText(QDir::homePath());
-        textEditName->setPlainText(QStringLiteral("tmp"));
-        spinBoxGenCount->setRange(1, 1000);
-        spinBoxGenCount->setValue(1000);
-    } else {
-        frameAutoGenBatch->hide();
-    }
+    setUpBatchFields(frameAutoGenBatch, textEditDir, textEditName, spinBoxGenCount, 1000);
 }
 
 int AutoGenInputDialog4AdvertisementSoft::readSettings(const QString &key, QComboBox *comboBox) const

@@ -1,8 +1,13 @@
 #include "generation/inputfields.h"
 
+#include "app/globals.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 #include <QtDebug>
 
@@ -185,4 +190,17 @@ QVector<InputField> loadInputFields(QWidget *form, const QVector<InputFieldSpec>
     for (const InputField &field : fields)
         field.comboBox->setCurrentIndex(0);
     return fields;
+}
+
+void setUpBatchFields(QWidget *frame, QTextEdit *dir, QTextEdit *name, QSpinBox *count, int defaultCount)
+{
+    if (!g_autoGenBatch) {
+        frame->hide();
+        return;
+    }
+    frame->show();
+    dir->setPlainText(QDir::homePath());
+    name->setPlainText(QStringLiteral("tmp"));
+    count->setRange(1, 1000);
+    count->setValue(defaultCount);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+class QSpinBox;
+class QTextEdit;
 class QWidget;
 
 // A field of a generator form: its combo box's object name, the settings
@@ -38,5 +40,9 @@ QVector<InputField> loadInputFields(QWidget *form, const QVector<InputFieldSpec>
 
 // The fields of a built form with their combo boxes, in table order.
 QVector<InputField> inputFields(const QWidget *form, const QVector<InputFieldSpec> &specs);
+
+// Shows the batch fields of a form only in batch mode, filled with the home
+// folder, "tmp" and the given count (1 to 1000).
+void setUpBatchFields(QWidget *frame, QTextEdit *dir, QTextEdit *name, QSpinBox *count, int defaultCount);
 
 #endif

@@ -209,11 +209,7 @@ void DomParser::parseTemplateElement(const QDomElement &root)
     for (; !node.isNull(); node = node.nextSibling()) {
         if (treeLost())
             return;
-        const QDomElement element = node.toElement();
-        if (element.tagName() == ENTRY_TAG)
-            parseEntryElement(element, parent);
-        else if (element.tagName() == CONTENT_TAG)
-            parseContentElement(element, parent);
+        parseChildElement(node.toElement(), parent);
     }
 }
 
@@ -246,14 +242,18 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
                     return;
             }
         }
-        const QDomElement element = node.toElement();
-        if (element.tagName() == ENTRY_TAG)
-            parseEntryElement(element, item);
-        else if (element.tagName() == CONTENT_TAG)
-            parseContentElement(element, item);
+        parseChildElement(node.toElement(), item);
         if (treeLost())
             return;
     }
+}
+
+void DomParser::parseChildElement(const QDomElement &element, QTreeWidgetItem *parent)
+{
+    if (element.tagName() == ENTRY_TAG)
+        parseEntryElement(element, parent);
+    else if (element.tagName() == CONTENT_TAG)
+        parseContentElement(element, parent);
 }
 
 void DomParser::parseContentElement(const QDomElement &content, QTreeWidgetItem *parent)
@@ -266,11 +266,7 @@ void DomParser::parseContentElement(const QDomElement &content, QTreeWidgetItem 
                                            contentText(content));
 
     for (QDomNode node = content.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.tagName() == ENTRY_TAG)
-            parseEntryElement(element, item);
-        else if (element.tagName() == CONTENT_TAG)
-            parseContentElement(element, item);
+        parseChildElement(node.toElement(), item);
         if (treeLost())
             return;
     }

@@ -38,6 +38,8 @@ public:
     void parseTemplateElement(const QDomElement &root);
     void parseEntryElement(const QDomElement &entry, QTreeWidgetItem *parent);
     void parseContentElement(const QDomElement &content, QTreeWidgetItem *parent);
+    // An entry or a content under the given item; other elements are skipped.
+    void parseChildElement(const QDomElement &element, QTreeWidgetItem *parent);
 
 private:
     bool treeLost() const;
