@@ -9,6 +9,8 @@
 #include "generation/poemconfigdialog.h"
 
 #include <QAction>
+#include <QSettings>
+#include <QStringList>
 #include <QString>
 
 // The one catalogue action with this text, or null.
@@ -35,6 +37,20 @@ inline QWidget *generatorForm(const MainWindow &window, const QString &kind)
     if (kind == QLatin1String("name"))
         return window.autoGenNameDialog;
     return nullptr;
+}
+
+// The entries of an input history as the settings hold them.
+inline QStringList storedHistory(const QString &key)
+{
+    QSettings settings;
+    QStringList entries;
+    const int size = settings.beginReadArray(key);
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        entries << settings.value(QStringLiteral("Key")).toString();
+    }
+    settings.endArray();
+    return entries;
 }
 
 #endif

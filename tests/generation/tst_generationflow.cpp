@@ -131,19 +131,6 @@ void clickOk(QWidget *form)
     buttons->button(QDialogButtonBox::Ok)->click();
 }
 
-QStringList historyOf(const QString &key)
-{
-    QSettings settings;
-    QStringList entries;
-    const int size = settings.beginReadArray(key);
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        entries << settings.value(QStringLiteral("Key")).toString();
-    }
-    settings.endArray();
-    return entries;
-}
-
 // The text a generator must never leave behind.
 QString leftover(const QString &text)
 {
@@ -467,7 +454,7 @@ void TestGenerationFlow::fixtureThroughTheForm()
     QVERIFY(records[0].first() == records[3].first());
     QVERIFY(records[2].at(1) == records[3].at(1));
     QVERIFY(window->cursorTrackingEnabled);
-    QCOMPARE(historyOf(QStringLiteral("Autogen/Man1Name")), QStringList{"张三"});
+    QCOMPARE(storedHistory(QStringLiteral("Autogen/Man1Name")), QStringList{"张三"});
 
     // The records go with their paragraphs.
     QWeakPointer<TemplateReference> shared = records[0].first();
@@ -523,12 +510,12 @@ void TestGenerationFlow::histories()
     }
     QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('\n'))));
     const QStringList newestFive{"值6", "值5", "值4", "值3", "值2"};
-    QCOMPARE(historyOf(key), newestFive);
+    QCOMPARE(storedHistory(key), newestFive);
     QStringList shown;
     for (int i = 0; i <= newestFive.size(); ++i)
         shown << box->itemText(i);
     QCOMPARE(shown, newestFive + QStringList{QString()});
-    QCOMPARE(historyOf(emptyKey), QStringList());
+    QCOMPARE(storedHistory(emptyKey), QStringList());
 
     // The next start offers them again, newest first.
     makeWindow(true);
@@ -584,7 +571,7 @@ void TestGenerationFlow::batchThroughTheCheckBox()
     }
     QCOMPARE(window->activeMdiChild()->toPlainText(), QString());
     QCOMPARE(sink.urls, QList<QUrl>{QUrl::fromLocalFile(out)});
-    QCOMPARE(historyOf(QStringLiteral("advertisement/ProductName")), QStringList{ads->comboBoxProductName->currentText()});
+    QCOMPARE(storedHistory(QStringLiteral("advertisement/ProductName")), QStringList{ads->comboBoxProductName->currentText()});
 
     // A second run into the same folder is refused; nothing is overwritten.
     sink.urls.clear();
@@ -665,7 +652,7 @@ void TestGenerationFlow::poemFromTheForm()
     auto *finalSounds = poem->findChild<QComboBox *>(QStringLiteral("finalSoundComboBox"));
     finalSounds->setCurrentIndex(finalSounds->findText(QStringLiteral("ang=ang-iang-uang")));
     poem->findChild<QSpinBox *>(QStringLiteral("lineNumbersSpinBox"))->setValue(4);
-    const QStringList novelHistoryBefore = historyOf(QStringLiteral("Autogen/Man1Name"));
+    const QStringList novelHistoryBefore = storedHistory(QStringLiteral("Autogen/Man1Name"));
     window->autoGenInputDialog->comboBoxMan1Name->setEditText(QStringLiteral("不存"));
     clickOk(poem);
 
@@ -687,7 +674,7 @@ void TestGenerationFlow::poemFromTheForm()
     QVERIFY(settings.contains(QStringLiteral("Poem/Title")));
     QCOMPARE(settings.value(QStringLiteral("Poem/Title")).toString(), QString());
     // A poem keeps no input history.
-    QCOMPARE(historyOf(QStringLiteral("Autogen/Man1Name")), novelHistoryBefore);
+    QCOMPARE(storedHistory(QStringLiteral("Autogen/Man1Name")), novelHistoryBefore);
 
     // The next start shows the stored choices.
     makeWindow(true);

@@ -4,6 +4,7 @@
 #include "generation/autogeninputdialog4advertisementsoft.h"
 #include "generation/inputhistory.h"
 #include "generation/poemconfigdialog.h"
+#include "tests/generation/generatorforms.h"
 #include "tests/testsupport.h"
 
 #include <QComboBox>
@@ -69,19 +70,6 @@ void storeHistory(const QString &key, const QStringList &entries)
         settings.setValue(QStringLiteral("Key"), entries.at(i));
     }
     settings.endArray();
-}
-
-QStringList storedHistory(const QString &key)
-{
-    QSettings settings;
-    QStringList entries;
-    const int size = settings.beginReadArray(key);
-    for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        entries << settings.value(QStringLiteral("Key")).toString();
-    }
-    settings.endArray();
-    return entries;
 }
 
 QStringList items(const QComboBox *comboBox)
