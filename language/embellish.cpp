@@ -139,7 +139,10 @@ QString quoteIdentifier(const QString &name)
 // A word list read into memory once per file state and shared read-only by
 // every instance on every thread; it answers exactly what the LIKE look-up of
 // a word without wildcards answers. Keys are folded like LIKE folds them and
-// kept in an open-addressing table.
+// kept in a trie read from the last character backwards, the direction the
+// segmentation grows its candidates in: a candidate one character longer is
+// one step from the last one, and once a step fails no longer candidate can
+// be a key.
 struct WordTable
 {
     QString path;
@@ -148,64 +151,33 @@ struct WordTable
     QVector<QString> first;  // column 0 of each row (null for NULL)
     QVector<QString> second; // column 1 of each row
     bool storeRows = true;   // word lists keep only their keys
-    int keyCount = 0;
     QVector<QVector<int>> keyRows;
-    // One key: its hash, index + 1 (bit 31: some row has a non-NULL column 0),
-    // place and length in keyText, and its first two characters, so that short
-    // keys are compared without reading keyText.
-    struct Slot
-    {
-        quint32 hash;
-        quint32 key;
-        quint32 offsetLength; // offset << 8 | length
-        ushort head[2];
-    };
-    static const quint32 kFirstPresent = 0x80000000u;
     static const int kMaxKeyLength = 255;
-    QVector<Slot> slotTable;
-    QString keyText; // every key, one after the other
-    quint32 slotMask = 0;
-    quint64 lengths = 0;  // bit n: a key of n characters exists (63: longer)
     bool complete = true;  // false when a key too long for memory was left out
     bool overflow = false; // true when the keys did not fit: the database answers
 
-    static quint32 hashOf(QStringView text)
-    {
-        quint32 h = 2166136261u;
-        for (const QChar c : text) {
-            ushort u = c.unicode();
-            if (u >= 'A' && u <= 'Z')
-                u += 32;
-            h = (h ^ u) * 16777619u;
-        }
-        return h ^ (h >> 15);
-    }
+    // A node: its number + 1 (0 is no node, the root is 1) and two flags.
+    // Nodes are numbered level by level, each level in character order, so the
+    // children of a node are the numbers firstChild[n] to firstChild[n + 1] - 1
+    // and a step is a search among their characters in labels.
+    typedef quint32 Node;
+    static const quint32 kKey = 0x40000000u;          // the text up to here is a key
+    static const quint32 kFirstPresent = 0x80000000u; // some row of it has column 0
+    static const quint32 kIndexMask = 0x3FFFFFFFu;
+    static bool isKey(Node node) { return node & kKey; }
+    static bool firstPresent(Node node) { return node & kFirstPresent; }
+    static quint32 index(Node node) { return (node & kIndexMask) - 1; }
 
-    static quint64 lengthBit(int length) { return quint64(1) << qMin(length, 63); }
+    Node root = 1;
+    QVector<Node> rootChildren = QVector<Node>(65536, 0); // the root's children by character
+    QVector<quint32> firstChild = QVector<quint32>(2, 0); // with each node's flags in the top bits
+    QVector<ushort> labels = QVector<ushort>(1, 0);       // the character of each node
+    QVector<int> nodeKeys;                                // key index of each node, when rows are stored
 
     static ushort fold(QChar c)
     {
         const ushort u = c.unicode();
         return u >= 'A' && u <= 'Z' ? ushort(u + 32) : u;
-    }
-
-    bool equalFolded(QStringView text, const Slot &slot) const
-    {
-        const int length = int(slot.offsetLength & 0xFF);
-        if (length != text.size())
-            return false;
-        for (int i = 0; i < length && i < 2; ++i) {
-            if (fold(text.at(i)) != slot.head[i])
-                return false;
-        }
-        if (length <= 2)
-            return true;
-        const QChar *key = keyText.constData() + (slot.offsetLength >> 8);
-        for (int i = 2; i < length; ++i) {
-            if (fold(text.at(i)) != key[i].unicode())
-                return false;
-        }
-        return true;
     }
 
     // Whether a text can be answered from memory.
@@ -214,114 +186,164 @@ struct WordTable
         return !overflow && (complete || text.size() < kMaxKeyLength);
     }
 
-    // Two bits of one word of the filter per key; a text whose bits are not
-    // both set is no key, which spares most misses a look at the slot table.
-    QVector<quint64> filter;
-    int filterShift = 32;
-    // Keys of one character, and those of them with column 0 present.
-    QVector<quint64> singleKeys = QVector<quint64>(1024, 0);
-    QVector<quint64> singleFirst = QVector<quint64>(1024, 0);
+    Node nodeAt(quint32 n) const { return (n + 1) | (firstChild.at(int(n)) & ~kIndexMask); }
 
-    quint64 filterBits(quint32 h) const { return quint64(1) << (h & 63) | quint64(1) << ((h >> 6) & 63); }
-    quint32 filterWord(quint32 h) const { return (h * 0x9E3779B1u) >> filterShift; }
-
-    static bool testBit(const QVector<quint64> &bits, ushort u) { return bits.at(u >> 6) >> (u & 63) & 1; }
-
-    // For a one-character text: false when it is no key; else whether column 0 is present.
-    bool singleKey(QChar c, bool *first) const
+    // The node one character further left, or 0.
+    Node step(Node node, QChar c) const
     {
         const ushort u = fold(c);
-        if (!testBit(singleKeys, u))
-            return false;
-        *first = testBit(singleFirst, u);
-        return true;
-    }
-
-    // The slot of a text, or null.
-    const Slot *find(QStringView text) const
-    {
-        if (!(lengths & lengthBit(text.size())) || slotTable.isEmpty())
-            return nullptr;
-        const quint32 h = hashOf(text);
-        const quint64 bits = filterBits(h);
-        if ((filter.at(int(filterWord(h))) & bits) != bits)
-            return nullptr;
-        const Slot *table = slotTable.constData();
-        for (quint32 i = h & slotMask;; i = (i + 1) & slotMask) {
-            const Slot &slot = table[i];
-            if (slot.key == 0)
-                return nullptr;
-            if (slot.hash == h && equalFolded(text, slot))
-                return &slot;
+        const quint32 n = index(node);
+        if (n == 0)
+            return rootChildren.at(u);
+        const quint32 *starts = firstChild.constData();
+        const quint32 begin = starts[n] & kIndexMask;
+        quint32 count = (starts[n + 1] & kIndexMask) - begin;
+        if (count == 0)
+            return 0;
+        const ushort *base = labels.constData() + begin;
+        while (count > 1) {
+            const quint32 half = count / 2;
+            base = base[half] <= u ? base + half : base;
+            count -= half;
         }
+        if (*base != u)
+            return 0;
+        return nodeAt(quint32(base - labels.constData()));
     }
 
-    static int keyIndex(const Slot *slot) { return int(slot->key & ~kFirstPresent) - 1; }
-    static bool firstPresent(const Slot *slot) { return slot->key & kFirstPresent; }
+    // The node of a whole text, or 0.
+    Node walk(QStringView text) const
+    {
+        Node node = root;
+        for (int i = text.size() - 1; i >= 0 && node; --i)
+            node = step(node, text.at(i));
+        return node;
+    }
+
+    int keyIndex(Node node) const { return nodeKeys.at(int(index(node))); }
+
+    // The keys added, folded and reversed one after the other in keyChars.
+    struct KeyRow
+    {
+        int offset;
+        int length;
+        int row;
+        bool present;
+    };
+    QVector<ushort> keyChars;
+    QVector<KeyRow> pendingKeys;
 
     void addKey(const QString &text, int row, bool present)
     {
-        const QString key = foldKey(text);
-        if (key.size() >= kMaxKeyLength) {
+        if (text.size() >= kMaxKeyLength) {
             complete = false;
             return;
         }
-        if (keyText.size() + key.size() >= (1 << 24)) {
+        if (keyChars.size() > (1 << 30) - text.size()) {
             overflow = true;
             return;
         }
-        const quint32 h = hashOf(key);
-        filter[int(filterWord(h))] |= filterBits(h);
-        if (key.size() == 1) {
-            const ushort u = key.at(0).unicode();
-            singleKeys[u >> 6] |= quint64(1) << (u & 63);
-            if (present)
-                singleFirst[u >> 6] |= quint64(1) << (u & 63);
-        }
-        quint32 i = h & slotMask;
-        for (;; i = (i + 1) & slotMask) {
-            Slot &slot = slotTable[int(i)];
-            if (slot.key == 0)
-                break;
-            if (slot.hash == h && equalFolded(key, slot)) {
-                if (storeRows) {
-                    QVector<int> &rows = keyRows[keyIndex(&slot)];
-                    if (rows.last() != row)
-                        rows.append(row);
-                }
-                if (present)
-                    slot.key |= kFirstPresent;
-                return;
-            }
-        }
-        ++keyCount;
-        if (storeRows)
-            keyRows.append(QVector<int>{row});
-        Slot &slot = slotTable[int(i)];
-        slot.hash = h;
-        slot.key = quint32(keyCount) | (present ? kFirstPresent : 0);
-        slot.offsetLength = quint32(keyText.size()) << 8 | quint32(key.size());
-        slot.head[0] = key.size() > 0 ? key.at(0).unicode() : 0;
-        slot.head[1] = key.size() > 1 ? key.at(1).unicode() : 0;
-        keyText += key;
-        lengths |= lengthBit(key.size());
+        const int offset = keyChars.size();
+        keyChars.resize(offset + text.size());
+        ushort *out = keyChars.data() + offset;
+        for (int i = text.size() - 1; i >= 0; --i)
+            *out++ = fold(text.at(i));
+        pendingKeys.append(KeyRow{offset, int(text.size()), row, present});
     }
 
-    void reserveSlots(int count)
+    // Builds the trie from the keys added. In sorted order the keys that share
+    // their first d characters are neighbours, so each level is one pass, and
+    // the nodes of a level come out grouped by parent in character order.
+    void build()
     {
-        int size = 16;
-        while (size < count + count / 2)
-            size *= 2;
-        slotTable = QVector<Slot>(size, Slot{0, 0, 0, {0, 0}});
-        slotMask = quint32(size - 1);
-        // About twelve bits per key.
-        int words = 2;
-        filterShift = 31;
-        while (words * 64 < count * 12) {
-            words *= 2;
-            --filterShift;
+        const ushort *chars = keyChars.constData();
+        std::sort(pendingKeys.begin(), pendingKeys.end(), [chars](const KeyRow &a, const KeyRow &b) {
+            const ushort *x = chars + a.offset;
+            const ushort *y = chars + b.offset;
+            const int common = qMin(a.length, b.length);
+            for (int i = 0; i < common; ++i) {
+                if (x[i] != y[i])
+                    return x[i] < y[i];
+            }
+            return a.length != b.length ? a.length < b.length : a.row < b.row;
+        });
+        const int keys = pendingKeys.size();
+        QVector<quint32> flags(1, 0);
+        QVector<quint32> parents(1, 0);
+        labels = QVector<ushort>(1, 0);
+        nodeKeys = storeRows ? QVector<int>(1, -1) : QVector<int>();
+        keyRows.clear();
+        QVector<quint32> nodeOf(keys, 0); // each key's node at the level before
+        // Marks the node that a key ends at.
+        auto endKey = [&](int k) {
+            const KeyRow &key = pendingKeys.at(k);
+            const int n = int(nodeOf.at(k));
+            flags[n] |= kKey | (key.present ? kFirstPresent : 0);
+            if (!storeRows)
+                return;
+            if (nodeKeys.at(n) < 0) {
+                nodeKeys[n] = keyRows.size();
+                keyRows.append(QVector<int>());
+            }
+            QVector<int> &rows = keyRows[nodeKeys.at(n)];
+            if (rows.isEmpty() || rows.last() != key.row)
+                rows.append(key.row);
+        };
+        QVector<int> active(keys); // the keys of d characters or more, in order
+        for (int k = 0; k < keys; ++k)
+            active[k] = k;
+        for (int d = 0; !active.isEmpty(); ++d) {
+            int previous = -1;
+            for (int k : qAsConst(active)) {
+                if (d == 0)
+                    break;
+                const ushort u = chars[pendingKeys.at(k).offset + d - 1];
+                const quint32 parent = nodeOf.at(k);
+                if (previous >= 0 && parents.at(int(nodeOf.at(previous))) == parent
+                    && labels.at(int(nodeOf.at(previous))) == u) {
+                    nodeOf[k] = nodeOf.at(previous);
+                } else {
+                    if (quint32(labels.size()) >= kIndexMask - 1) {
+                        overflow = true;
+                        pendingKeys = QVector<KeyRow>();
+                        keyChars = QVector<ushort>();
+                        return;
+                    }
+                    parents.append(parent);
+                    labels.append(u);
+                    flags.append(0);
+                    if (storeRows)
+                        nodeKeys.append(-1);
+                    nodeOf[k] = quint32(labels.size() - 1);
+                }
+                previous = k;
+            }
+            int kept = 0;
+            for (int k : qAsConst(active)) {
+                if (pendingKeys.at(k).length == d)
+                    endKey(k);
+                else
+                    active[kept++] = k;
+            }
+            active.resize(kept);
         }
-        filter = QVector<quint64>(words, 0);
+        pendingKeys = QVector<KeyRow>();
+        keyChars = QVector<ushort>();
+        // Parents never decrease along the numbers: the children of n start
+        // at the first node whose parent is n or later.
+        const int nodes = labels.size();
+        firstChild = QVector<quint32>(nodes + 1, 0);
+        int child = 1;
+        for (int n = 0; n < nodes; ++n) {
+            while (child < nodes && parents.at(child) < quint32(n))
+                ++child;
+            firstChild[n] = quint32(child) | flags.at(n);
+        }
+        firstChild[nodes] = quint32(nodes);
+        rootChildren.fill(0);
+        for (int n = 1; n < nodes && parents.at(n) == 0; ++n)
+            rootChildren[labels.at(n)] = nodeAt(quint32(n));
+        root = nodeAt(0);
     }
 };
 
@@ -664,28 +686,22 @@ QSharedPointer<const WordTable> Embellish::wordTable(quint32 code, int kind)
             const int keyCount = keyColumns.size();
             const bool twoColumns = record.count() > 1;
             table->storeRows = kind != LOOKUP_MEMBERSHIP;
-            QVector<QStringList> rowKeys;
-            QVector<bool> firstPresent;
+            int row = 0;
             while (query.next()) {
-                firstPresent.append(!query.value(keyCount).isNull());
+                const bool present = !query.value(keyCount).isNull();
                 if (table->storeRows) {
                     table->first.append(query.value(keyCount).toString());
                     table->second.append(twoColumns ? query.value(keyCount + 1).toString() : QString());
                 }
-                QStringList texts;
                 for (int k = 0; k < keyCount; ++k) {
                     const QVariant value = query.value(k);
-                    texts << (value.isNull() ? QString() : value.toString());
-                }
-                rowKeys.append(texts);
-            }
-            table->reserveSlots(rowKeys.size() * keyCount);
-            for (int row = 0; row < rowKeys.size(); ++row) {
-                for (const QString &text : rowKeys.at(row)) {
+                    const QString text = value.isNull() ? QString() : value.toString();
                     if (!text.isNull())
-                        table->addKey(text, row, firstPresent.at(row));
+                        table->addKey(text, row, present);
                 }
+                ++row;
             }
+            table->build();
         }
         shared = table;
         g_wordTables.insert(key, shared);
@@ -702,15 +718,15 @@ bool Embellish::lookUpRows(const QString &word, quint32 code, int kind, QStringL
     if (!hasWildcard(word) && table->answers(word)) {
         if (!table->valid)
             return false;
-        const WordTable::Slot *slot = table->find(word);
-        if (!slot)
+        const WordTable::Node node = table->walk(word);
+        if (!WordTable::isKey(node))
             return false;
         if (!table->storeRows) {
-            firstColumns->append(WordTable::firstPresent(slot) ? word : QString());
+            firstColumns->append(WordTable::firstPresent(node) ? word : QString());
             secondColumns->append(QString());
             return true;
         }
-        for (int row : table->keyRows.at(WordTable::keyIndex(slot))) {
+        for (int row : table->keyRows.at(table->keyIndex(node))) {
             firstColumns->append(table->first.at(row));
             secondColumns->append(table->second.at(row));
         }
@@ -918,6 +934,15 @@ void Embellish::appendSegments(const QString &text, bool isWord, SegmentList *so
 {
     if (text.isEmpty())
         return;
+    // Both lists hold the same segment: one copy, one move.
+    auto add = [source, embellished](Segment &&segment) {
+        if (source && embellished)
+            source->append(segment);
+        if (embellished)
+            embellished->append(std::move(segment));
+        else if (source)
+            source->append(std::move(segment));
+    };
     const bool singleCharacters = !isWord
                                   && (embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST
                                       || embellishType == TEMPLATE_TYPE_SQLITE_DB_HIGH_FREQ_CHARACTER);
@@ -925,11 +950,7 @@ void Embellish::appendSegments(const QString &text, bool isWord, SegmentList *so
         // The black-list pass of a black-and-white run keeps blanks for the white-list pass.
         const bool replaceBlanks = !(embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST
                                      && g_embellishType == TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST);
-        const Segment segment{plainToSegmentText(text, replaceBlanks), typeName, isWord};
-        if (source)
-            source->append(segment);
-        if (embellished)
-            embellished->append(segment);
+        add(Segment{plainToSegmentText(text, replaceBlanks), typeName, isWord});
         return;
     }
     // One segment per high-frequency character; the characters between them
@@ -945,11 +966,7 @@ void Embellish::appendSegments(const QString &text, bool isWord, SegmentList *so
             const int length = piece == 0 ? end - i - 1 : 1;
             if (length <= 0 || from < 0)
                 continue;
-            const Segment segment{plainToSegmentText(text.mid(from, length), false), typeName, piece == 1};
-            if (source)
-                source->append(segment);
-            if (embellished)
-                embellished->append(segment);
+            add(Segment{plainToSegmentText(text.mid(from, length), false), typeName, piece == 1});
         }
         end = i;
     }
@@ -976,6 +993,9 @@ void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embe
 {
     if (!source || source->size() < 2)
         return;
+    // One list passed twice is merged once.
+    if (embellished == source)
+        embellished = nullptr;
     const bool both = embellished && embellished->size() == source->size();
     if (!both && embellished) {
         // Lists of unequal length: merge the embellished list where it has a partner.
@@ -993,21 +1013,42 @@ void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embe
         return;
     }
     // In place: w is the last kept segment, every run of non-words joins into it.
+    // Non-words are mostly one text shared by both lists; such a run is joined
+    // once and shared again when it ends.
+    Segment *s = source->data();
+    Segment *e = both ? embellished->data() : nullptr;
+    bool pendingShare = false; // e[w].text is to be s[w].text when the run ends
     int w = 0;
     for (int i = 1; i < source->size(); ++i) {
-        if (!source->at(i).isWord && !source->at(w).isWord) {
-            (*source)[w].text += source->at(i).text;
-            if (both)
-                (*embellished)[w].text += embellished->at(i).text;
+        if (!s[i].isWord && !s[w].isWord) {
+            if (both) {
+                const bool shared = e[i].text.isSharedWith(s[i].text);
+                if (!pendingShare && shared && e[w].text.isSharedWith(s[w].text)) {
+                    e[w].text = QString();
+                    pendingShare = true;
+                } else if (pendingShare && !shared) {
+                    e[w].text = s[w].text;
+                    pendingShare = false;
+                }
+                if (!pendingShare)
+                    e[w].text += e[i].text;
+            }
+            s[w].text += s[i].text;
             continue;
+        }
+        if (pendingShare) {
+            e[w].text = s[w].text;
+            pendingShare = false;
         }
         ++w;
         if (w != i) {
-            (*source)[w] = source->at(i);
+            s[w] = std::move(s[i]);
             if (both)
-                (*embellished)[w] = embellished->at(i);
+                e[w] = std::move(e[i]);
         }
     }
+    if (pendingShare)
+        e[w].text = s[w].text;
     const int kept = w + 1;
     if (kept < source->size()) {
         source->erase(source->begin() + kept, source->end());
@@ -1057,38 +1098,13 @@ void Embellish::emitText(const QString &text, bool isWord, SegmentList *source,
     appendSegments(text, isWord, source, embellished, config.label, config.code);
 }
 
-bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config)
+namespace {
+
+// A word's replacements from its rows, one picked at random.
+bool pickReplacement(const WordTable *table, WordTable::Node node, QStringView candidate, QString *replacement)
 {
-    if (config.missing)
-        return false;
-    const WordTable *table = config.table.data();
-    bool wildcard = false;
-    for (const QChar c : candidate)
-        wildcard = wildcard || c == QLatin1Char('%') || c == QLatin1Char('_');
-    if (!table || wildcard || !table->answers(candidate))
-        return getNewWord(candidate.toString(), replacement, config.code, nullptr);
-    if (!table->valid)
-        return false;
-    if (!table->storeRows && candidate.size() == 1) {
-        bool first = false;
-        if (!table->singleKey(candidate.at(0), &first) || !first)
-            return false;
-        replacement->clear();
-        return true;
-    }
-    const WordTable::Slot *slot = table->find(candidate);
-    if (!slot)
-        return false;
-    const int key = WordTable::keyIndex(slot);
-    if (!table->storeRows) {
-        if (!WordTable::firstPresent(slot))
-            return false;
-        // A member replaces itself: the scan takes the matched text as it is.
-        replacement->clear();
-        return true;
-    }
     QStringList candidates;
-    for (int row : table->keyRows.at(key)) {
+    for (int row : table->keyRows.at(table->keyIndex(node))) {
         for (const QString *value : {&table->first.at(row), &table->second.at(row)}) {
             if (!value->isEmpty() && candidate != *value && !candidates.contains(*value))
                 candidates.append(*value);
@@ -1098,6 +1114,60 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
         return false;
     *replacement = candidates.at(int(QRandomGenerator::global()->bounded(quint32(candidates.size()))));
     return true;
+}
+
+// Whether the node a candidate reached makes it a word, and its replacement.
+inline bool acceptNode(const WordTable *table, WordTable::Node node, QStringView candidate, QString *replacement)
+{
+    if (!WordTable::isKey(node))
+        return false;
+    if (table->storeRows)
+        return pickReplacement(table, node, candidate, replacement);
+    if (!WordTable::firstPresent(node))
+        return false;
+    // A member replaces itself: the scan takes the matched text as it is.
+    replacement->clear();
+    return true;
+}
+
+bool isWildcard(QChar c)
+{
+    return c == QLatin1Char('%') || c == QLatin1Char('_');
+}
+
+} // namespace
+
+bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config,
+                                LookupCursor *cursor)
+{
+    if (config.missing)
+        return false;
+    const WordTable *table = config.table.data();
+    // The last candidate with one more character on its left: one step in the trie.
+    const bool extends = cursor && !candidate.isEmpty() && cursor->end == candidate.end()
+                         && cursor->start == candidate.begin() + 1;
+    bool wildcard = false;
+    if (extends) {
+        wildcard = isWildcard(candidate.at(0));
+    } else {
+        for (const QChar c : candidate)
+            wildcard = wildcard || isWildcard(c);
+    }
+    if (!table || wildcard || !table->answers(candidate)) {
+        if (cursor)
+            *cursor = LookupCursor();
+        return getNewWord(candidate.toString(), replacement, config.code, nullptr);
+    }
+    if (!table->valid)
+        return false;
+    WordTable::Node node = 0;
+    if (!extends)
+        node = table->walk(candidate);
+    else if (cursor->node)
+        node = table->step(cursor->node, candidate.at(0));
+    if (cursor)
+        *cursor = LookupCursor{candidate.begin(), candidate.end(), node};
+    return acceptNode(table, node, candidate, replacement);
 }
 
 namespace {
@@ -1141,6 +1211,12 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     int candidateEnd = 0;
     int matchLength = 0;
     QString replacement;
+    LookupCursor cursor;
+    // A list that memory answers for every candidate without wildcards.
+    const WordTable *memory = !config.missing && config.table && config.table->valid && config.table->complete
+                                      && !config.table->overflow
+                                  ? config.table.data()
+                                  : nullptr;
     // Characters gathered right to left, kept in reading order when taken.
     ReversedRun pending, delimiters;
 
@@ -1197,11 +1273,27 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
         }
 
         const int length = candidateLength();
-        if (length >= minWordLength && length > 0
-            && lookUpCandidate(QStringView(str).mid(candidateStart, length), &replacement, config)) {
-            matchLength = length;
-            m = q;
-            found = true;
+        if (length >= minWordLength && length > 0) {
+            const QChar *begin = str.constData() + candidateStart;
+            const QChar *end = begin + length;
+            bool hit;
+            // The usual case, a list held in memory: one step on from the last
+            // candidate, or a walk for the first one at this end.
+            if (memory && cursor.end == end && cursor.start == begin + 1 && !isWildcard(*begin)) {
+                cursor.start = begin;
+                cursor.node = cursor.node ? memory->step(cursor.node, *begin) : 0;
+                hit = acceptNode(memory, cursor.node, QStringView(begin, end), &replacement);
+            } else if (memory && std::none_of(begin, end, isWildcard)) {
+                cursor = LookupCursor{begin, end, memory->walk(QStringView(begin, end))};
+                hit = acceptNode(memory, cursor.node, QStringView(begin, end), &replacement);
+            } else {
+                hit = lookUpCandidate(QStringView(begin, end), &replacement, config, &cursor);
+            }
+            if (hit) {
+                matchLength = length;
+                m = q;
+                found = true;
+            }
         }
         if (q > 0 && length < maxWordLength && (config.longestMatch || !found)) {
             p = q;

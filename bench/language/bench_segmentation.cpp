@@ -166,30 +166,36 @@ int main(int argc, char *argv[])
 
     {
         // Loads the shared white list once.
+        QElapsedTimer timer;
+        timer.start();
         Embellish embellish;
         SegmentList source;
         SegmentList embellished;
         embellish.embellishString(lines.first(), &source, &embellished, 33);
+        std::printf("white list loaded:       %8.2f s\n", timer.elapsed() / 1000.0);
     }
     struct Case { const char *name; double (*run)(const QStringList &, int); int threads; };
     const Case cases[] = {{"engine, 1 thread", engineOnly, 1}, {"engine, all threads", engineOnly, all},
                           {"whole run, 1 thread", wholeRun, 1}, {"whole run, all threads", wholeRun, all}};
     const bool engineOnce = app.arguments().contains(QStringLiteral("--engine-only"));
+    // Each case runs three times; the best run counts, which keeps other load
+    // on the machine out of the figures as far as it can be.
+    const int repeats = 3;
     for (int longest = 0; longest < 2; ++longest) {
-    // The program's first start turns longest-match mode on.
-    QSettings().setValue(QStringLiteral("EmbellishTryMaxNewWordLength"), longest ? 2 : 0);
-    std::printf("longest-match mode %s\n", longest ? "on" : "off");
-    for (const Case &c : cases) {
-        if (engineOnce && c.run != engineOnly)
-            continue;
-        if (engineOnce && c.threads != 1)
-            continue;
-        const double seconds = c.run(lines, c.threads);
-        std::printf("%-24s %8.2f s  %8.2f MB/s", c.name, seconds, size / seconds);
-        if (jieba > 0)
-            std::printf("  %6.1fx jieba", jieba / seconds);
-        std::printf("\n");
-    }
+        // The program's first start turns longest-match mode on.
+        QSettings().setValue(QStringLiteral("EmbellishTryMaxNewWordLength"), longest ? 2 : 0);
+        std::printf("longest-match mode %s\n", longest ? "on" : "off");
+        for (const Case &c : cases) {
+            if (engineOnce && (c.run != engineOnly || c.threads != 1))
+                continue;
+            double seconds = c.run(lines, c.threads);
+            for (int r = 1; r < repeats; ++r)
+                seconds = qMin(seconds, c.run(lines, c.threads));
+            std::printf("%-24s %8.2f s  %8.2f MB/s", c.name, seconds, size / seconds);
+            if (jieba > 0)
+                std::printf("  %6.1fx jieba", jieba / seconds);
+            std::printf("\n");
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "tests/language/worddbfixture.h"
 #include "tests/testsupport.h"
 
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ private slots:
     void freePagesAreCompacted();
     void editedListIsSeen();
     void veryLongEntries();
+    void memoryAnswersLikeTheDatabase();
 
 private:
     QTemporaryDir dir;
@@ -342,6 +344,76 @@ void TestEmbellish::veryLongEntries()
     QVERIFY(!embellish.getNewWord(longWord + QChar(0x957F), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
     QVERIFY(embellish.getNewWord(QStringLiteral("短词"), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
     QVERIFY(!embellish.getNewWord(QStringLiteral("长词"), nullptr, TEMPLATE_TYPE_SQLITE_DB_VULGAR));
+}
+
+// Random words over a few characters share many beginnings and endings; every
+// probe must be answered from memory exactly as the database's LIKE answers it.
+void TestEmbellish::memoryAnswersLikeTheDatabase()
+{
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    QDir::setCurrent(lists.path());
+    const QString alphabet = QStringLiteral("甲乙丙丁Aab");
+    QRandomGenerator random(11);
+    auto randomWord = [&](int longest) {
+        QString word;
+        const int length = 1 + int(random.bounded(longest));
+        for (int i = 0; i < length; ++i)
+            word += alphabet.at(int(random.bounded(alphabet.size())));
+        return word;
+    };
+    QStringList words{QString(QLatin1String(""))};
+    QList<QStringList> pairs;
+    for (int i = 0; i < 300; ++i) {
+        words << randomWord(5);
+        pairs.append({randomWord(4), random.bounded(5) == 0 ? QString() : randomWord(4)});
+    }
+    writeWordList(QStringLiteral("涉黄"), words);
+    writePairs(QStringLiteral("反义词"), {QStringLiteral("Word01"), QStringLiteral("Word02")}, pairs);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reference"));
+    db.setDatabaseName(QStringLiteral("Dictionary/涉黄.db"));
+    QVERIFY(db.open());
+    QSqlDatabase pairDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("referencePairs"));
+    pairDb.setDatabaseName(QStringLiteral("Dictionary/反义词.db"));
+    QVERIFY(pairDb.open());
+    {
+        Embellish embellish;
+        QSqlQuery member(db);
+        QSqlQuery partner(pairDb);
+        for (int i = 0; i < 3000; ++i) {
+            const QString probe = randomWord(6);
+            member.prepare(QStringLiteral("SELECT COUNT(*) FROM \"涉黄\" WHERE \"Word\" LIKE ?"));
+            member.addBindValue(probe);
+            QVERIFY(member.exec() && member.next());
+            QCOMPARE(embellish.getNewWord(probe, nullptr, TEMPLATE_TYPE_SQLITE_DB_OBSCENE),
+                     member.value(0).toInt() > 0);
+
+            partner.prepare(QStringLiteral("SELECT \"Word01\", \"Word02\" FROM \"反义词\" "
+                                           "WHERE \"Word01\" LIKE ? OR \"Word02\" LIKE ?"));
+            partner.addBindValue(probe);
+            partner.addBindValue(probe);
+            QVERIFY(partner.exec());
+            QSet<QString> expected;
+            while (partner.next()) {
+                for (int column = 0; column < 2; ++column) {
+                    const QString value = partner.value(column).toString();
+                    if (!value.isEmpty() && value != probe)
+                        expected.insert(value);
+                }
+            }
+            QString newWord;
+            QCOMPARE(embellish.getNewWord(probe, &newWord, TEMPLATE_TYPE_SQLITE_DB_ANTONYM), !expected.isEmpty());
+            QVERIFY2(expected.isEmpty() || expected.contains(newWord), qPrintable(probe + QLatin1Char(' ') + newWord));
+        }
+    }
+    db.close();
+    pairDb.close();
+    db = QSqlDatabase();
+    pairDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("reference"));
+    QSqlDatabase::removeDatabase(QStringLiteral("referencePairs"));
+    QDir::setCurrent(dir.path());
 }
 
 TESSARINE_TEST_MAIN(TestEmbellish)
