@@ -1082,14 +1082,22 @@ void Embellish::embellishString(const QString &str, SegmentList *source, Segment
     }
     const int sourceSize = source ? source->size() : 0;
     const int embellishedSize = embellished ? embellished->size() : 0;
+    // Where every word stands for itself both lists come out alike: two empty
+    // lists get one list, built once and shared.
+    const bool alike = source && embellished && source != embellished && sourceSize == 0 && embellishedSize == 0
+                       && (kind == LOOKUP_MEMBERSHIP
+                           || (kind == LOOKUP_NONE && embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC));
+    SegmentList *second = alike ? nullptr : embellished;
     // The scan runs right to left and appends; the new segments are put in
     // reading order in front of the lists in one step.
-    scan(str, source, embellished, config);
+    scan(str, source, second, config);
     moveNewToFront(source, sourceSize);
-    if (embellished != source)
-        moveNewToFront(embellished, embellishedSize);
+    if (second != source)
+        moveNewToFront(second, embellishedSize);
     // Inner scans only add; one merge at the end gives the same lists.
-    concatenateNonWordSegment(source, embellished);
+    concatenateNonWordSegment(source, second);
+    if (alike)
+        *embellished = *source;
 }
 
 void Embellish::emitText(const QString &text, bool isWord, SegmentList *source,

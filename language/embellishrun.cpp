@@ -79,8 +79,15 @@ void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embe
             }
         }
     }
-    source->append(lineEndSegment());
-    embellished->append(lineEndSegment());
+    // Lists shared by the segmentation stay shared.
+    if (source->isSharedWith(*embellished)) {
+        *embellished = SegmentList();
+        source->append(lineEndSegment());
+        *embellished = *source;
+    } else {
+        source->append(lineEndSegment());
+        embellished->append(lineEndSegment());
+    }
 }
 
 namespace {
@@ -122,7 +129,7 @@ public:
     {
         for (int i = 0; i < segments.size(); ++i) {
             const Segment &segment = segments.at(i);
-            const bool lineEnd = segment.text == QLatin1String("\n");
+            const bool lineEnd = isLineEnd(segment);
             bool marked = false;
             if (!lineEnd) {
                 if (g_embellishType == kBlackWhiteList) {
@@ -149,12 +156,17 @@ public:
                 }
                 continue;
             }
-            const QString plain = segmentTextToPlain(segment.text);
+            // Most texts hold no entity: they are already what the HTML needs.
+            const bool entities = segment.text.contains(QLatin1Char('&'));
+            const QString plain = entities ? segmentTextToPlain(segment.text) : QString();
             if (marked) {
                 html += QLatin1String("<a href=\"");
-                html += escapeHtml(plain, true);
+                if (entities || segment.text.contains(QLatin1Char('"')))
+                    html += escapeHtml(entities ? plain : segment.text, true);
+                else
+                    html += segment.text;
                 html += QLatin1Char('#');
-                html += QString::number(markNumber);
+                appendNumber(markNumber);
                 html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
                 html += spelling || g_segmentColorList.isEmpty()
                             ? fixedColor
@@ -168,9 +180,12 @@ public:
                     paragraphStart = html.size() - 3;
                     paragraphEmpty = true;
                 }
-            } else {
+            } else if (entities) {
                 html += escapeHtml(plain, false);
                 paragraphEmpty = paragraphEmpty && plain.isEmpty();
+            } else {
+                html += segment.text;
+                paragraphEmpty = paragraphEmpty && segment.text.isEmpty();
             }
             if (marked) {
                 html += QLatin1String("</font></a>");
@@ -190,16 +205,34 @@ public:
         return markNumber;
     }
 
+    static bool isLineEnd(const Segment &segment)
+    {
+        return segment.text.size() == 1 && segment.text.at(0) == QLatin1Char('\n');
+    }
+
     static int lastLineEndOf(const SegmentList &segments)
     {
         for (int i = segments.size() - 1; i >= 0; --i) {
-            if (segments.at(i).text == QLatin1String("\n"))
+            if (isLineEnd(segments.at(i)))
                 return i;
         }
         return -1;
     }
 
 private:
+    void appendNumber(int number)
+    {
+        char digits[16];
+        int n = 0;
+        unsigned value = unsigned(number);
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value);
+        while (n > 0)
+            html += QLatin1Char(digits[--n]);
+    }
+
     // An empty paragraph is dropped by the HTML reader unless marked as empty.
     void closeParagraph()
     {
