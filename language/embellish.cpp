@@ -1180,28 +1180,30 @@ bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, con
 
 namespace {
 
-// Text built by prepending one character at a time, without reallocating for each.
-class ReversedRun
+// A run of a text's characters gathered right to left: where it starts and ends.
+struct TextRun
 {
-public:
-    bool isEmpty() const { return characters.isEmpty(); }
-    void prepend(QChar c) { characters.append(c); }
-    QString take()
-    {
-        const int size = characters.size();
-        QString text(size, Qt::Uninitialized);
-        QChar *out = text.data();
-        for (int i = 0; i < size; ++i)
-            out[i] = characters.at(size - 1 - i);
-        characters.clear();
-        return text;
-    }
-
-private:
-    QVarLengthArray<QChar, 64> characters;
+    int start = 0;
+    int end = 0;
+    bool isEmpty() const { return start == end; }
 };
 
 } // namespace
+
+QString Embellish::sharedText(const QString &str, int from, int length)
+{
+    if (length > 8)
+        return str.mid(from, length);
+    const QChar *text = str.constData() + from;
+    quint32 h = 2166136261u;
+    for (int i = 0; i < length; ++i)
+        h = (h ^ text[i].unicode()) * 16777619u;
+    QString &cached = textCache[int((h ^ (h >> 16)) & (kTextCacheSize - 1))];
+    if (cached.size() == length && std::equal(text, text + length, cached.constData()))
+        return cached;
+    cached = QString(text, length);
+    return cached;
+}
 
 void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embellished,
                      const ScanConfig &config)
@@ -1225,8 +1227,8 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
                                       && !config.table->overflow
                                   ? config.table.data()
                                   : nullptr;
-    // Characters gathered right to left, kept in reading order when taken.
-    ReversedRun pending, delimiters;
+    // Characters gathered right to left.
+    TextRun pending, delimiters;
 
     auto candidateLength = [&]() { return candidateEnd - candidateStart; };
     auto clearCandidate = [&]() {
@@ -1235,14 +1237,30 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     };
     auto flushDelimiters = [&]() {
         if (!delimiters.isEmpty())
-            emitText(delimiters.take(), delimitersAreWords, source, embellished, config);
+            emitText(sharedText(str, delimiters.start, delimiters.end - delimiters.start), delimitersAreWords,
+                     source, embellished, config);
+        delimiters = TextRun();
     };
     auto flushPending = [&]() {
         if (!pending.isEmpty())
-            emitText(pending.take(), false, source, embellished, config);
+            emitText(sharedText(str, pending.start, pending.end - pending.start), false, source, embellished,
+                     config);
+        pending = TextRun();
+    };
+    // A character that does not join the run on its left goes out first.
+    auto gather = [&](TextRun &run, int index, bool isDelimiterRun) {
+        if (!run.isEmpty() && index != run.start - 1) {
+            if (isDelimiterRun)
+                flushDelimiters();
+            else
+                flushPending();
+        }
+        if (run.isEmpty())
+            run.end = index + 1;
+        run.start = index;
     };
     auto emitMatch = [&]() {
-        const QString matched = str.mid(candidateEnd - matchLength, matchLength);
+        const QString matched = sharedText(str, candidateEnd - matchLength, matchLength);
         if (replacement.isNull()) {
             emitText(matched, true, source, embellished, config);
         } else {
@@ -1260,7 +1278,7 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
                 candidateEnd = p;
             candidateStart = p - 1;
         } else {
-            delimiters.prepend(c);
+            gather(delimiters, q, true);
             r = qMax(p - 2, 0);
             flushPending();
             const int length = candidateLength();
@@ -1269,7 +1287,7 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
                 if (length > matchLength)
                     scan(str.mid(candidateStart, length - matchLength), source, embellished, config);
             } else if (length > 0 && length <= minWordLength) {
-                emitText(str.mid(candidateStart, length), false, source, embellished, config);
+                emitText(sharedText(str, candidateStart, length), false, source, embellished, config);
             } else if (length > 0) {
                 scan(str.mid(candidateStart, length), source, embellished, config);
             }
@@ -1317,7 +1335,7 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
             break;
         }
         if (matchLength == 0 && length > 0)
-            pending.prepend(str.at(candidateEnd - 1));
+            gather(pending, candidateEnd - 1, false);
         p = matchLength > 0 ? m : r;
         r = p - 1;
         clearCandidate();

@@ -105,6 +105,11 @@ private:
     void appendSegments(const QString &text, bool isWord, SegmentList *source,
                         SegmentList *embellished, const QString &typeName, quint32 embellishType);
     static void moveNewToFront(SegmentList *list, int oldSize);
+    // A short piece of a text as a string that recent pieces of the same text
+    // share: a frequent word is one string however often it comes.
+    QString sharedText(const QString &str, int from, int length);
+    static const int kTextCacheSize = 1024;
+    QVector<QString> textCache = QVector<QString>(kTextCacheSize);
     void reportFailure(const QString &text) const;
     void refreshHighFrequencyBits();
     bool isHighFrequency(QChar c) const

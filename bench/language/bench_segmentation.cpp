@@ -1,6 +1,7 @@
 // Marks a 5 MB Chinese text against the full white list: the engine alone and
 // the whole document run, on one thread and on all threads, against jieba.cut
-// of Debian's python3-jieba on the same text.
+// of Debian's python3-jieba on the same text. Every figure is the best of three
+// runs, jieba's too.
 #include "app/globals.h"
 #include "language/embellish.h"
 #include "language/embellishrun.h"
@@ -117,9 +118,13 @@ double jiebaSeconds(const QString &path)
         "jieba.setLogLevel(60)\n"
         "jieba.initialize()\n"
         "text = open(sys.argv[1], encoding='utf-8').read()\n"
-        "start = time.time()\n"
-        "words = list(jieba.cut(text))\n"
-        "print(time.time() - start)\n");
+        "best = None\n"
+        "for run in range(3):\n"
+        "    start = time.time()\n"
+        "    words = list(jieba.cut(text))\n"
+        "    elapsed = time.time() - start\n"
+        "    best = elapsed if best is None else min(best, elapsed)\n"
+        "print(best)\n");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     if (!python.waitForFinished(600000) || python.exitCode() != 0)
@@ -178,8 +183,8 @@ int main(int argc, char *argv[])
     const Case cases[] = {{"engine, 1 thread", engineOnly, 1}, {"engine, all threads", engineOnly, all},
                           {"whole run, 1 thread", wholeRun, 1}, {"whole run, all threads", wholeRun, all}};
     const bool engineOnce = app.arguments().contains(QStringLiteral("--engine-only"));
-    // Each case runs three times; the best run counts, which keeps other load
-    // on the machine out of the figures as far as it can be.
+    // The best of three runs keeps other load on the machine out of the figures
+    // as far as it can be.
     const int repeats = 3;
     for (int longest = 0; longest < 2; ++longest) {
         // The program's first start turns longest-match mode on.
