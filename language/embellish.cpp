@@ -1272,7 +1272,9 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     for (;;) {
         const QChar c = str.at(p - 1);
         const int q = p - 1;
-        if (!isDelimiter(c, config)) {
+        // Ideographs, most of a Chinese text, are never delimiters.
+        const bool ideograph = c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+        if (ideograph || !isDelimiter(c, config)) {
             flushDelimiters();
             if (candidateLength() == 0)
                 candidateEnd = p;

@@ -157,11 +157,16 @@ public:
                 continue;
             }
             // Most texts hold no entity: they are already what the HTML needs.
-            const bool entities = segment.text.contains(QLatin1Char('&'));
+            bool entities = false;
+            bool quotes = false;
+            for (const QChar c : segment.text) {
+                entities = entities || c == QLatin1Char('&');
+                quotes = quotes || c == QLatin1Char('"');
+            }
             const QString plain = entities ? segmentTextToPlain(segment.text) : QString();
             if (marked) {
                 html += QLatin1String("<a href=\"");
-                if (entities || segment.text.contains(QLatin1Char('"')))
+                if (entities || quotes)
                     html += escapeHtml(entities ? plain : segment.text, true);
                 else
                     html += segment.text;

@@ -44,6 +44,9 @@ void isolateUserFolders()
     qputenv("XDG_DATA_HOME", root + "/.local/share");
     qputenv("XDG_CACHE_HOME", root + "/.cache");
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    // Temporary files of the program and the tests go with the folder.
+    qputenv("TMPDIR", root + "/tmp");
+    QDir().mkpath(home.path() + QStringLiteral("/tmp"));
     QDir().mkpath(home.path() + QStringLiteral("/runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
