@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVector>
 #include <QtDebug>
 
 namespace {
@@ -74,6 +75,18 @@ const char *const toolBarVisibleKeys[] = {
     "FileToolBarVisible", "EditToolBarVisible", "PrintToolBarVisible", "DictToolBarVisible",
     "SearchToolBarVisible", "StyleToolBarVisible", "FontToolBarVisible", "AutoGenToolBarVisible"};
 
+// The docks and the prefix of their stored keys.
+struct DockSetting
+{
+    QDockWidget *dock;
+    const char *prefix;
+};
+
+QVector<DockSetting> dockSettings(QDockWidget *accessory, QDockWidget *dict, QDockWidget *dir, QDockWidget *main)
+{
+    return {{accessory, "Accessory"}, {dict, "Dict"}, {dir, "Dir"}, {main, "Main"}};
+}
+
 } // namespace
 
 void MainWindow::initSettings()
@@ -105,10 +118,7 @@ void MainWindow::initSettings()
 void MainWindow::readSettings()
 {
     qDebug() << "void MainWindow::readSettings()";
-    const struct {
-        QDockWidget *dock;
-        const char *prefix;
-    } docks[] = {{accessoryDock, "Accessory"}, {dictDock, "Dict"}, {dirDock, "Dir"}, {mainDock, "Main"}};
+    const QVector<DockSetting> docks = dockSettings(accessoryDock, dictDock, dirDock, mainDock);
     for (const auto &row : docks) {
         const QString prefix = QLatin1String(row.prefix);
         // A dock stored as floating was docked by createDockWindows: size it as docked.
@@ -210,10 +220,7 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("MainWindowPos"), pos());
     settings.setValue(QStringLiteral("MainWindowSize"), size());
 
-    const struct {
-        QDockWidget *dock;
-        const char *prefix;
-    } docks[] = {{accessoryDock, "Accessory"}, {dictDock, "Dict"}, {dirDock, "Dir"}, {mainDock, "Main"}};
+    const QVector<DockSetting> docks = dockSettings(accessoryDock, dictDock, dirDock, mainDock);
     for (const auto &row : docks) {
         const QString prefix = QLatin1String(row.prefix);
         settings.setValue(prefix + QStringLiteral("DockArea"), static_cast<int>(dockWidgetArea(row.dock)));

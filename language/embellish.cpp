@@ -96,9 +96,14 @@ QString foldKey(const QString &text)
     return text;
 }
 
-bool hasWildcard(const QString &word)
+bool isWildcard(QChar c)
 {
-    return word.contains(QLatin1Char('%')) || word.contains(QLatin1Char('_'));
+    return c == QLatin1Char('%') || c == QLatin1Char('_');
+}
+
+bool hasWildcard(QStringView word)
+{
+    return std::any_of(word.begin(), word.end(), isWildcard);
 }
 
 // What identifies one state of a database file on disk.
@@ -185,6 +190,7 @@ struct WordTable
     {
         return !overflow && (complete || text.size() < kMaxKeyLength);
     }
+    bool answersAll() const { return valid && complete && !overflow; }
 
     Node nodeAt(quint32 n) const { return (n + 1) | (firstChild.at(int(n)) & ~kIndexMask); }
 
@@ -1138,47 +1144,30 @@ inline bool acceptNode(const WordTable *table, WordTable::Node node, QStringView
     return true;
 }
 
-bool isWildcard(QChar c)
-{
-    return c == QLatin1Char('%') || c == QLatin1Char('_');
-}
-
 } // namespace
 
-bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config,
-                                LookupCursor *cursor)
+bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config)
 {
     if (config.missing)
         return false;
     const WordTable *table = config.table.data();
-    // The last candidate with one more character on its left: one step in the trie.
-    const bool extends = cursor && !candidate.isEmpty() && cursor->end == candidate.end()
-                         && cursor->start == candidate.begin() + 1;
-    bool wildcard = false;
-    if (extends) {
-        wildcard = isWildcard(candidate.at(0));
-    } else {
-        for (const QChar c : candidate)
-            wildcard = wildcard || isWildcard(c);
-    }
-    if (!table || wildcard || !table->answers(candidate)) {
-        if (cursor)
-            *cursor = LookupCursor();
+    if (!table || hasWildcard(candidate) || !table->answers(candidate))
         return getNewWord(candidate.toString(), replacement, config.code, nullptr);
-    }
     if (!table->valid)
         return false;
-    WordTable::Node node = 0;
-    if (!extends)
-        node = table->walk(candidate);
-    else if (cursor->node)
-        node = table->step(cursor->node, candidate.at(0));
-    if (cursor)
-        *cursor = LookupCursor{candidate.begin(), candidate.end(), node};
-    return acceptNode(table, node, candidate, replacement);
+    return acceptNode(table, table->walk(candidate), candidate, replacement);
 }
 
 namespace {
+
+// Where the last look-up of a scan ended in the word table: a candidate one
+// character longer on the left goes on from there.
+struct LookupCursor
+{
+    const QChar *start = nullptr;
+    const QChar *end = nullptr;
+    WordTable::Node node = 0;
+};
 
 // A run of a text's characters gathered right to left: where it starts and ends.
 struct TextRun
@@ -1223,10 +1212,8 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
     QString replacement;
     LookupCursor cursor;
     // A list that memory answers for every candidate without wildcards.
-    const WordTable *memory = !config.missing && config.table && config.table->valid && config.table->complete
-                                      && !config.table->overflow
-                                  ? config.table.data()
-                                  : nullptr;
+    const WordTable *memory = !config.missing && config.table && config.table->answersAll() ? config.table.data()
+                                                                                              : nullptr;
     // Characters gathered right to left.
     TextRun pending, delimiters;
 
@@ -1311,11 +1298,12 @@ void Embellish::scan(const QString &str, SegmentList *source, SegmentList *embel
                 cursor.start = begin;
                 cursor.node = cursor.node ? memory->step(cursor.node, *begin) : 0;
                 hit = acceptNode(memory, cursor.node, QStringView(begin, end), &replacement);
-            } else if (memory && std::none_of(begin, end, isWildcard)) {
+            } else if (memory && !hasWildcard(QStringView(begin, end))) {
                 cursor = LookupCursor{begin, end, memory->walk(QStringView(begin, end))};
                 hit = acceptNode(memory, cursor.node, QStringView(begin, end), &replacement);
             } else {
-                hit = lookUpCandidate(QStringView(begin, end), &replacement, config, &cursor);
+                cursor = LookupCursor();
+                hit = lookUpCandidate(QStringView(begin, end), &replacement, config);
             }
             if (hit) {
                 matchLength = length;

@@ -90,16 +90,7 @@ private:
     void scan(const QString &str, SegmentList *source, SegmentList *embellished,
               const ScanConfig &config);
     bool isDelimiter(QChar c, const ScanConfig &config) const;
-    // Where the last look-up of a scan ended in the word table: a candidate one
-    // character longer on the left goes on from there.
-    struct LookupCursor
-    {
-        const QChar *start = nullptr;
-        const QChar *end = nullptr;
-        quint32 node = 0;
-    };
-    bool lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config,
-                         LookupCursor *cursor = nullptr);
+    bool lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config);
     void emitText(const QString &text, bool isWord, SegmentList *source,
                   SegmentList *embellished, const ScanConfig &config);
     void appendSegments(const QString &text, bool isWord, SegmentList *source,

@@ -7,6 +7,7 @@
 #include "generation/poemconfigdialog.h"
 #include "tests/app/logcapture.h"
 #include "tests/generation/generatorforms.h"
+#include "tests/generation/templatefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -27,27 +28,6 @@
 namespace {
 
 const QString Unchanged = QStringLiteral("<unchanged>");
-
-// A template with one top-level entry per list and one content per text.
-QByteArray templateOf(const QList<QStringList> &entries)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"t\">\n";
-    for (const QStringList &contents : entries) {
-        xml += "<entry title=\"e\">";
-        for (const QString &text : contents)
-            xml += "<content>" + text.toHtmlEscaped().toUtf8() + "</content>";
-        xml += "</entry>\n";
-    }
-    return xml + "</template>\n";
-}
-
-void writeTemplate(const QString &path, const QList<QStringList> &entries)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(templateOf(entries));
-}
 
 void writeArray(QSettings &settings, const QString &array, const QList<QStringList> &elements)
 {

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "generation/generationengine.h"
+#include "tests/generation/templatefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -39,22 +40,6 @@ public:
     GenerationRecordList records;
     bool *deleted;
 };
-
-void writeTemplate(const QString &path, const Entries &entries)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"t\">\n";
-    for (const QStringList &contents : entries) {
-        xml += "<entry title=\"e\">";
-        for (const QString &text : contents)
-            xml += "<content>" + text.toHtmlEscaped().toUtf8() + "</content>";
-        xml += "</entry>\n";
-    }
-    xml += "</template>\n";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml);
-}
 
 void writeAtom(const QString &name, const Entries &entries)
 {

@@ -9,6 +9,7 @@
 #include "generation/poemconfigdialog.h"
 #include "generation/textblockuserdata.h"
 #include "tests/generation/generatorforms.h"
+#include "tests/generation/templatefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -36,18 +37,6 @@
 namespace {
 
 const QRegularExpression MARKER(QStringLiteral("__[A-Za-z0-9_]+__"));
-
-QByteArray templateOf(const QList<QStringList> &entries)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"t\">\n";
-    for (const QStringList &contents : entries) {
-        xml += "<entry title=\"e\">";
-        for (const QString &text : contents)
-            xml += "<content>" + text.toHtmlEscaped().toUtf8() + "</content>";
-        xml += "</entry>\n";
-    }
-    return xml + "</template>\n";
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

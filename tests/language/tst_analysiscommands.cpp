@@ -7,6 +7,7 @@
 #include "language/statisticsdialog.h"
 #include "language/wordclouddialog.h"
 #include "language/wordevaluatedialog.h"
+#include "tests/language/colouredtext.h"
 #include "tests/testsupport.h"
 
 #include <QCheckBox>
@@ -157,20 +158,6 @@ QList<QImage> picturesOf(QTextDocument *document)
         }
     }
     return pictures;
-}
-
-// Texts of the fragments drawn in color.
-QStringList coloured(QTextDocument *document, const QColor &color)
-{
-    QStringList words;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().color() == color)
-                words << it.fragment().text();
-        }
-    }
-    return words;
 }
 
 bool manyColours(const QImage &image)

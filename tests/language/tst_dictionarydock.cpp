@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "editor/mdichild.h"
 #include "language/dictionarydatabase.h"
+#include "tests/language/colouredtext.h"
 #include "tests/testsupport.h"
 
 #include <QComboBox>
@@ -29,19 +30,6 @@ void writeFile(const QString &path, const QString &text)
 
 const QColor darkOrange(QStringLiteral("DarkOrange"));
 const QColor red(QStringLiteral("Red"));
-
-QStringList coloured(QTextDocument *document, const QColor &color)
-{
-    QStringList words;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().color() == color)
-                words << it.fragment().text();
-        }
-    }
-    return words;
-}
 
 // The headwords of a source file (first column, header skipped).
 QStringList headwords(const QString &path)
