@@ -48,8 +48,8 @@ void noticeBox(const QString &text)
 
 bool confirmRemoval()
 {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("警告!"), QObject::tr("确认要删除模板内容以及其包含的子项吗？"),
-                    QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("警告!"),
+                    QObject::tr("确认要删除模板内容以及其包含的子项吗？"), QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -68,6 +68,19 @@ bool askText(QWidget *window, const QString &title, const QString &label, const 
         return false;
     *text = dialog.textValue();
     return true;
+}
+
+// Asks until the text is not empty (a warning box between the tries); false when cancelled.
+bool askNonEmptyText(QWidget *window, const QString &title, const QString &label, const QString &initial,
+                     const QString &warning, QString *text)
+{
+    for (;;) {
+        if (!askText(window, title, label, initial, text))
+            return false;
+        if (!text->isEmpty())
+            return true;
+        warningBox(QObject::tr("警告!"), warning);
+    }
 }
 
 // The label with the reason for asking again in red above it.
@@ -124,12 +137,11 @@ void MainWindow::newTemplateParagraph(const QString &title)
     if (!page || warnReadOnlyTemplate())
         return;
     QString text = title;
-    while (text.isEmpty()) {
-        if (!askText(this, tr("新段落"), tr("键入新段落的内容"), tr("新段落"), &text) || page != currentTemplatePage())
-            return;
-        if (text.isEmpty())
-            warningBox(tr("警告!"), tr("内容不能为空，请重试。"));
-    }
+    if (text.isEmpty()
+        && (!askNonEmptyText(this, tr("新段落"), tr("键入新段落的内容"), tr("新段落"),
+                             tr("内容不能为空，请重试。"), &text)
+            || !page || page != currentTemplatePage()))
+        return;
     auto *entry = new QTreeWidgetItem;
     TemplateItem::makeEntry(entry, text);
     insertTopLevelAfterCurrent(page->getParagraphList(), entry, true);
@@ -143,14 +155,10 @@ void MainWindow::newTemplateChildParagraph()
     if (!page || warnReadOnlyTemplate())
         return;
     QString text;
-    for (;;) {
-        if (!askText(this, tr("新增子条目"), tr("请输入子条目的内容:"), tr("新增子条目"), &text)
-            || page != currentTemplatePage())
-            return;
-        if (!text.isEmpty())
-            break;
-        warningBox(tr("警告!"), tr("键入内容为空，请输入内容:"));
-    }
+    if (!askNonEmptyText(this, tr("新增子条目"), tr("请输入子条目的内容:"), tr("新增子条目"),
+                         tr("键入内容为空，请输入内容:"), &text)
+        || !page || page != currentTemplatePage())
+        return;
     QTreeWidget *tree = page->getParagraphList();
     if (QTreeWidgetItem *current = tree->currentItem()) {
         TemplateItem::appendEntry(current, text);
@@ -171,14 +179,10 @@ void MainWindow::editTemplateParagraph()
     if (!tree->currentItem())
         return;
     QString text;
-    for (;;) {
-        if (!askText(this, tr("修改当前段落内容"), tr("请键入新的内容:"), tree->currentItem()->text(0), &text)
-            || page != currentTemplatePage() || !tree->currentItem())
-            return;
-        if (!text.isEmpty())
-            break;
-        warningBox(tr("警告!"), tr("内容不能为空，请重试。"));
-    }
+    if (!askNonEmptyText(this, tr("修改当前段落内容"), tr("请键入新的内容:"), tree->currentItem()->text(0),
+                         tr("内容不能为空，请重试。"), &text)
+        || !page || page != currentTemplatePage() || !tree->currentItem())
+        return;
     tree->currentItem()->setText(0, text);
     setTemplateModified(true, -1);
 }
@@ -202,7 +206,8 @@ void MainWindow::editTemplateTitle(int index)
 
     QString text = old;
     for (;;) {
-        if (!askText(this, tr("修改模板标题"), tr("请输入新模板标题:"), text, &text) || page != currentTemplatePage())
+        if (!askText(this, tr("修改模板标题"), tr("请输入新模板标题:"), text, &text) || !page
+            || page != currentTemplatePage())
             return;
         QString refusal;
         if (text.isEmpty())
@@ -251,7 +256,7 @@ void MainWindow::removeTemplateParagraph()
     QPointer<TemplateDialog> page = currentTemplatePage();
     if (!page || warnReadOnlyTemplate())
         return;
-    if (!confirmRemoval() || page != currentTemplatePage())
+    if (!confirmRemoval() || !page || page != currentTemplatePage())
         return;
     QTreeWidget *tree = page->getParagraphList();
 
@@ -378,7 +383,7 @@ void MainWindow::newTemplateContent(const QString &content, const QString &messa
         if (ask) {
             const QString initial = text.isEmpty() ? tr("新条目") : text;
             if (!askText(this, tr("新条目"), withMessage(reason, tr("请键入新的条目内容：")), initial, &text)
-                || page != currentTemplatePage() || !tree->currentItem())
+                || !page || page != currentTemplatePage() || !tree->currentItem())
                 return;
         }
         if (text.isEmpty()) {
@@ -464,7 +469,7 @@ void MainWindow::editTemplateContent(const QString &content, const QString &mess
     for (;;) {
         if (!askText(this, tr("修改当前条目内容"), withMessage(reason, tr("请键入新的条目内容：")),
                      text.isEmpty() ? old : text, &text)
-            || page != currentTemplatePage() || row >= list->count() || text == old)
+            || !page || page != currentTemplatePage() || row >= list->count() || text == old)
             return;
         if (text.isEmpty()) {
             reason = tr("内容不能为空。");

@@ -66,32 +66,19 @@ private:
     // Tabs: the search page, then one template page per name.
     QList<QPointer<QWidget>> openPages(const QStringList &names);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
+    TestSupport::WindowFixture fixture;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 };
 
 void TestBottomTabs::init()
 {
-    TestSupport::clearSettings();
-    dir = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*dir);
-    window = std::make_unique<MainWindow>();
-    window->resize(1000, 700);
-    g_templateModified = false;
+    fixture.setUp();
 }
 
 void TestBottomTabs::cleanup()
 {
-    if (window) {
-        for (int i = 0; i < tabs()->count(); ++i)
-            window->setTemplateModified(false, i);
-    }
-    g_templateModified = false;
+    fixture.tearDown();
     g_logOutputType = 0;
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(QDir::tempPath());
-    dir.reset();
 }
 
 QList<QPointer<QWidget>> TestBottomTabs::openPages(const QStringList &names)

@@ -36,24 +36,18 @@ private:
     void openXml(const QByteArray &xml);
     QString documentText() const { return window->activeMdiChild()->toPlainText(); }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
+    TestSupport::WindowFixture fixture;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 };
 
 void TestTreeGeneration::init()
 {
-    TestSupport::clearSettings();
-    dir = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*dir);
-    window = std::make_unique<MainWindow>();
+    fixture.setUp();
 }
 
 void TestTreeGeneration::cleanup()
 {
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(QDir::tempPath());
-    dir.reset();
+    fixture.tearDown();
 }
 
 void TestTreeGeneration::openXml(const QByteArray &xml)

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
+#include "tests/templates/pagefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -52,20 +53,6 @@ QByteArray templateXml(const QList<Entry> &entries)
     for (const Entry &entry : entries)
         xml += entryXml(entry) + "\n";
     return xml + "</template>\n";
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList rowTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
 }
 
 QStringList topTitles(const QTreeWidget *tree)
@@ -157,32 +144,6 @@ QString red(const QString &message, const QString &label)
     return QStringLiteral("<font color=\"#FF0000\">") + message + QStringLiteral("</font><br>") + label;
 }
 
-QStringList sql(const QString &file, const QStringList &statements)
-{
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst"));
-        db.setDatabaseName(file);
-        if (!db.open())
-            return {QStringLiteral("open failed")};
-        for (const QString &statement : statements) {
-            QSqlQuery query(db);
-            if (!query.exec(statement))
-                values << QStringLiteral("error");
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst"));
-    return values;
-}
-
-QString quoted(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 } // namespace
 
 class TestTemplateEdit : public QObject
@@ -226,32 +187,19 @@ private:
     // Writes the template and opens it; the first paragraph is current.
     TemplateDialog *open(const QString &name, const QList<Entry> &entries);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
+    TestSupport::WindowFixture fixture;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 };
 
 void TestTemplateEdit::init()
 {
-    TestSupport::clearSettings();
+    fixture.setUp();
     QSettings().setValue(QStringLiteral("EncryptTemplate"), 0);
-    dir = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*dir);
-    window = std::make_unique<MainWindow>();
-    window->resize(1000, 700);
-    g_templateModified = false;
 }
 
 void TestTemplateEdit::cleanup()
 {
-    if (window) {
-        for (int i = 0; i < tabs()->count(); ++i)
-            window->setTemplateModified(false, i);
-    }
-    g_templateModified = false;
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(QDir::tempPath());
-    dir.reset();
+    fixture.tearDown();
 }
 
 TemplateDialog *TestTemplateEdit::open(const QString &name, const QList<Entry> &entries)
