@@ -77,11 +77,12 @@ void MainWindow::closeMultiTabs()
     const int clicked = mainTabWidget->property("clickedWidgetIndex").toInt();
     const int count = mainTabWidget->count();
     QWidget *kept = mainTabWidget->widget(clicked);
+    if (!kept)
+        return;
     // The pages to close, in closing order (last position first).
     QList<QWidget *> pages;
     if (from == closeTabAct) {
-        if (kept)
-            pages << kept;
+        pages << kept;
     } else if (from == closeAllTabsAct || from == closeOtherTabsAct || from == closeRightTabsAct) {
         const int first = from == closeRightTabsAct ? clicked + 1 : 0;
         for (int i = count - 1; i >= first; --i) {
