@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/codes.h"
+#include "editor/mdichild.h"
 #include "generation/autogeninputdialog.h"
 #include "generation/autogeninputdialog4advertisement.h"
 #include "generation/autogeninputdialog4advertisementsoft.h"
@@ -8,7 +9,6 @@
 #include "generation/generatorcatalogue.h"
 #include "generation/namebuilder.h"
 #include "generation/poemconfigdialog.h"
-#include "editor/mdichild.h"
 #include "templates/domparser.h"
 #include "templates/templatedialog.h"
 
