@@ -19,8 +19,8 @@ namespace {
 
 const int minimumRows = 50;
 
-} // namespace
-
+// Why a row cannot be stored; empty when it can. A row with both texts empty
+// is skipped, not faulty.
 QString templateListRowFault(const QString &title, const QString &fileName)
 {
     const QString name = fileName.simplified();
@@ -35,6 +35,8 @@ QString templateListRowFault(const QString &title, const QString &fileName)
         return QObject::tr("模板名必须以 .tsm 结尾");
     return QString();
 }
+
+} // namespace
 
 TemplateListTab::TemplateListTab(const QString &arrayKey, const QString &errorText, QWidget *parent)
     : PreferencesPage(parent), arrayKey(arrayKey), errorText(errorText)

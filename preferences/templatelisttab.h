@@ -7,10 +7,6 @@ class QComboBox;
 class QTableWidget;
 class QVBoxLayout;
 
-// Why a row of a template list cannot be stored; empty when it can. Both
-// texts are taken simplified; a row with both empty is skipped, not faulty.
-QString templateListRowFault(const QString &title, const QString &fileName);
-
 // A page that edits one list of the user's own templates (title and file name
 // inside Templates/), stored as a settings array.
 class TemplateListTab : public PreferencesPage

@@ -6,7 +6,6 @@
 #include "language/embellish.h"
 #include "preferences/preferencesdialog.h"
 #include "preferences/preferencespage.h"
-#include "preferences/templatelisttab.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
