@@ -55,9 +55,12 @@ void removeStaleCopies(const QFileInfo &target)
 {
     const QString prefix = hiddenCopyPrefix(target);
     const QDir folder = target.absoluteDir();
-    const QStringList names = folder.entryList({prefix + QLatin1Char('*')},
+    // Compared as text: the file's own name may hold wildcard characters.
+    const QStringList names = folder.entryList({QStringLiteral(".*.bak-*")},
                                                QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
+        if (!name.startsWith(prefix))
+            continue;
         const QStringList parts = name.mid(prefix.size()).split(QLatin1Char('-'));
         bool pidOk = false, numberOk = false;
         const pid_t pid = parts.size() == 2 ? parts.at(0).toInt(&pidOk) : 0;

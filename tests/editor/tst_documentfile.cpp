@@ -91,6 +91,7 @@ private slots:
     void deviceFailingAfterNBytes_data();
     void deviceFailingAfterNBytes();
     void failedSyncKeepsFiles();
+    void staleCopiesRemoved_data();
     void staleCopiesRemoved();
     void permissionsKept();
     void symbolicLinkKept();
@@ -416,8 +417,19 @@ void TestDocumentFile::failedSyncKeepsFiles()
              QStringList({"x.txt", "x.txt.bak"}));
 }
 
+void TestDocumentFile::staleCopiesRemoved_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("neighbour");
+    QTest::newRow("plain name") << "x.txt" << "y.txt";
+    // Wildcard characters in the name match nothing but the name itself.
+    QTest::newRow("name with brackets") << "周记[1].tsm" << "周记1.tsm";
+}
+
 void TestDocumentFile::staleCopiesRemoved()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, neighbour);
     // The number of a process that has ended.
     QProcess ended;
     ended.start("true", QStringList());
@@ -426,12 +438,12 @@ void TestDocumentFile::staleCopiesRemoved()
     QVERIFY(ended.waitForFinished());
 
     QTemporaryDir dir;
-    const QString name = dir.filePath("x.txt");
+    const QString name = dir.filePath(file);
     write(name, "old");
-    const QString stale = dir.filePath(QString(".x.txt.bak-%1-0").arg(gone));
-    const QString live = dir.filePath(QString(".x.txt.bak-%1-3").arg(getpid()));
-    const QString other = dir.filePath(QString(".y.txt.bak-%1-0").arg(gone));
-    const QString foreign = dir.filePath(".x.txt.bak-notes");
+    const QString stale = dir.filePath(QString(".%1.bak-%2-0").arg(file).arg(gone));
+    const QString live = dir.filePath(QString(".%1.bak-%2-3").arg(file).arg(getpid()));
+    const QString other = dir.filePath(QString(".%1.bak-%2-0").arg(neighbour).arg(gone));
+    const QString foreign = dir.filePath(QString(".%1.bak-notes").arg(file));
     for (const QString &copy : {stale, live, other, foreign})
         write(copy, "a full copy");
 
