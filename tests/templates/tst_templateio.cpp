@@ -123,6 +123,7 @@ private slots:
     void saveKeepsBackupAndClearsMark();
     void saveAllWritesOnlyModifiedPages();
     void failedSaveLeavesFilesAsTheyWere();
+    void backupFolderStopsTheSave();
     void saveAsOntoExistingFileKeepsBackup();
 
     void databaseFileOpensItsFirstTable();
@@ -334,6 +335,27 @@ void TestTemplateIo::failedSaveLeavesFilesAsTheyWere()
     QCOMPARE(readFile(QStringLiteral("blocker")), QByteArray("a file"));
     QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
     QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("模板保存成功")));
+}
+
+void TestTemplateIo::backupFolderStopsTheSave()
+{
+    const QByteArray original = templateXml(QStringLiteral("周记"), 1, 1);
+    TemplateDialog *p = openWritten(QStringLiteral("Templates/周记.tsm"), original);
+    QVERIFY(p);
+    QVERIFY(QDir().mkpath(p->fileName + QStringLiteral(".bak")));
+    p->getParagraphList()->topLevelItem(0)->setText(0, QStringLiteral("改过"));
+    window->setTemplateModified(true, -1);
+
+    QString text;
+    TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
+    window->saveTemplate();
+    QVERIFY2(text.startsWith(QStringLiteral("保存模板错误: ") + p->fileName) && text.contains(QStringLiteral("周记.tsm.bak")),
+             qPrintable(text));
+    QCOMPARE(readFile(p->fileName), original);
+    QVERIFY(QFileInfo(p->fileName + QStringLiteral(".bak")).isDir());
+    QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
+    QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("模板保存成功")));
+    QVERIFY(QDir().rmdir(p->fileName + QStringLiteral(".bak")));
 }
 
 void TestTemplateIo::saveAsOntoExistingFileKeepsBackup()
