@@ -603,41 +603,6 @@ void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page->fileName).absolutePath()));
 }
 
-void MainWindow::printPreview()
-{
-    qDebug() << "void MainWindow::printPreview()";
-}
-
-void MainWindow::print()
-{
-    qDebug() << "void MainWindow::print()";
-}
-
-void MainWindow::filePrintDoc()
-{
-    qDebug() << "void MainWindow::filePrintDoc()";
-}
-
-void MainWindow::filePrintDocx()
-{
-    qDebug() << "void MainWindow::filePrintDocx()";
-}
-
-void MainWindow::filePrintPdf()
-{
-    qDebug() << "void MainWindow::filePrintPdf()";
-}
-
-void MainWindow::filePrintOdt()
-{
-    qDebug() << "void MainWindow::filePrintOdt()";
-}
-
-void MainWindow::fileProperty(const QString &fileName)
-{
-    qDebug() << "void MainWindow::fileProperty(const QString&)" << "fileName =" << fileName;
-}
-
 void MainWindow::undo()
 {
     qDebug() << "void MainWindow::undo()";
@@ -666,11 +631,6 @@ void MainWindow::paste()
 void MainWindow::pasteAsPlainText()
 {
     qDebug() << "void MainWindow::pasteAsPlainText()";
-}
-
-void MainWindow::pasteFromClipboardHistory()
-{
-    qDebug() << "void MainWindow::pasteFromClipboardHistory()";
 }
 
 void MainWindow::deleteSelectedText()
@@ -764,11 +724,6 @@ void MainWindow::zoom()
 void MainWindow::toPlainText()
 {
     qDebug() << "void MainWindow::toPlainText()";
-}
-
-void MainWindow::clipboardDataChanged()
-{
-    qDebug() << "void MainWindow::clipboardDataChanged()";
 }
 
 void MainWindow::search()
