@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+
 class ContextListWidget;
 class MainWindow;
 class QAction;
@@ -61,6 +63,8 @@ public:
     bool findAnchorRange(const QString &target, int *start, int *end) const;
     // The word of the last hover that reached the pop-ups, for all editors.
     static QString lastHoverWord;
+    // Where the pop-ups take their candidates (replaceable, so a list can be given).
+    static std::function<QStringList(const QString &word, quint32 code)> wordLookup;
 
 public slots:
     // Word pop-ups of the marked word (a null word: the selection) at position.

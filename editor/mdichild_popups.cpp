@@ -27,6 +27,13 @@ QString MdiChild::lastHoverWord;
 
 namespace {
 
+QStringList lookUpWords(const QString &word, quint32 code)
+{
+    if (!gp_mainWindow || !gp_mainWindow->mainThreadEmbellish)
+        return {};
+    return gp_mainWindow->mainThreadEmbellish->getNewWordList(word, code, true);
+}
+
 const quint32 kExpansionMode = TEMPLATE_TYPE_TSM_FILE_ATOM_TOC;
 
 // The word of a mark's link target: the part before the first "#".
@@ -37,9 +44,7 @@ QString markedWord(const QString &target)
 
 QStringList candidates(const QString &word, quint32 code)
 {
-    if (!gp_mainWindow || !gp_mainWindow->mainThreadEmbellish)
-        return {};
-    return gp_mainWindow->mainThreadEmbellish->getNewWordList(word, code, true);
+    return MdiChild::wordLookup ? MdiChild::wordLookup(word, code) : QStringList();
 }
 
 int longestLength(const QStringList &texts)
@@ -83,6 +88,8 @@ QTextCharFormat withoutLink(QTextCharFormat format)
 }
 
 } // namespace
+
+std::function<QStringList(const QString &, quint32)> MdiChild::wordLookup = lookUpWords;
 
 void MdiChild::setUpPopups()
 {

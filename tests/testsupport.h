@@ -41,6 +41,14 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 1000
 // to *text when given.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
+// Types fileName into the next file dialog and accepts it; an empty name
+// cancels the dialog.
+void answerNextFileDialog(const QString &fileName);
+
+// The entry texts of the next popup menu (separators as empty texts), read
+// into *entries before the menu is closed.
+void readNextPopupMenu(QStringList *entries);
+
 // While alive, closes every modal message box that comes up (with its
 // default or escape button) and keeps its text.
 class MessageBoxCloser
