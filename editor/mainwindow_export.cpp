@@ -5,6 +5,7 @@
 #include "editor/mdichild.h"
 #include "editor/safesave.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,13 +51,13 @@ bool writeWithDocumentWriter(const QTextDocument &document, const QString &fileN
 {
     if (format.isEmpty())
         return false;
-    return saveFileSafely(
-        fileName,
-        [&document, &format](QIODevice &device) {
-            QTextDocumentWriter writer(&device, format);
-            return writer.write(&document);
-        },
-        false);
+    // The ODF writer closes its device, so the file is built in memory first.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, format);
+    if (!writer.write(&document))
+        return false;
+    return saveFileSafely(fileName, buffer.data(), false);
 }
 
 } // namespace

@@ -4,3 +4,4 @@ target_compile_definitions(tst_documentfile PRIVATE
 tessarine_add_test(tst_mdichild ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_mdichild.cpp)
 tessarine_add_test(tst_documents ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_documents.cpp)
 tessarine_add_test(tst_popups ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_popups.cpp)
+tessarine_add_test(tst_export ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_export.cpp)
