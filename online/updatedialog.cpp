@@ -75,9 +75,7 @@ UpdateDialog::UpdateDialog(QWidget *parent)
 
     progressDialog = new QProgressDialog(parentWidget());
     progressDialog->setObjectName(QStringLiteral("updateProgressDialog"));
-    progressDialog->setAutoClose(false);
-    progressDialog->reset();
-    progressDialog->hide();
+    closeProgress();
 
     upgradeButton = new QPushButton(tr("软件升级"), this);
     upgradeButton->setObjectName(QStringLiteral("upgradeButton"));
@@ -103,8 +101,12 @@ UpdateDialog::UpdateDialog(QWidget *parent)
 
 UpdateDialog::~UpdateDialog()
 {
-    if (reply)
+    if (reply) {
+        // Nothing of this dialog may answer the reply's last signals.
+        reply->disconnect(this);
         reply->abort();
+        reply->deleteLater();
+    }
     discardFile();
     delete progressDialog.data();
 }
@@ -171,6 +173,13 @@ void UpdateDialog::discardFile()
     file = nullptr;
 }
 
+void UpdateDialog::closeProgress()
+{
+    // An unshown progress dialog would pop up by itself unless it is reset.
+    progressDialog->reset();
+    progressDialog->hide();
+}
+
 void UpdateDialog::releaseReply()
 {
     if (reply)
@@ -228,8 +237,10 @@ void UpdateDialog::httpReadyRead()
 {
     if (!reply || sender() != reply)
         return;
-    if (file)
+    if (file) {
         file->write(reply->readAll());
+        file->flush();
+    }
 }
 
 void UpdateDialog::updateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
@@ -276,7 +287,7 @@ void UpdateDialog::httpFinished()
     if (aborted) {
         discardFile();
         releaseReply();
-        progressDialog->reset();
+        closeProgress();
         show();
         return;
     }
@@ -285,7 +296,7 @@ void UpdateDialog::httpFinished()
     const bool redirected = reply->error() == QNetworkReply::NoError && redirect.isValid();
     // A followed redirect keeps the progress dialog and its cancel button.
     if (!redirected) {
-        progressDialog->reset();
+        closeProgress();
         if (manual)
             show();
     }
@@ -312,7 +323,7 @@ void UpdateDialog::httpFinished()
         const QString refusal = refusedRedirect(target);
         if (!refusal.isEmpty()) {
             qWarning() << "Redirect refused:" << target;
-            progressDialog->reset();
+            closeProgress();
             if (manual) {
                 show();
                 showBox(tr("下载失败: %1。").arg(refusal));
@@ -325,7 +336,7 @@ void UpdateDialog::httpFinished()
             startRequest(url);
             return;
         }
-        progressDialog->reset();
+        closeProgress();
         if (manual) {
             show();
             showBox(temporaryFileError());

@@ -55,6 +55,7 @@ private:
     // Closes, deletes and releases the current temporary file.
     void discardFile();
     void releaseReply();
+    void closeProgress();
     // Why a redirect to target is refused; empty when it is followed.
     QString refusedRedirect(const QUrl &target) const;
     QString temporaryFileError() const;
