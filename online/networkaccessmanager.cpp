@@ -202,5 +202,7 @@ void NetworkAccessManager::startPost(const QUrlQuery &urlQuery, const QUrl &url)
 
 void NetworkAccessManager::httpReadyRead()
 {
-    qDebug() << "void NetworkAccessManager::httpReadyRead()";
+    // The form's answer is only logged when it has finished; here its size so far.
+    if (currentPostReply)
+        qDebug() << "void NetworkAccessManager::httpReadyRead()" << currentPostReply->bytesAvailable();
 }

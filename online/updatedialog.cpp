@@ -72,6 +72,7 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     label->setObjectName(QStringLiteral("updateLabel"));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
+    label->setMinimumWidth(460);
 
     progressDialog = new QProgressDialog(parentWidget());
     progressDialog->setObjectName(QStringLiteral("updateProgressDialog"));
@@ -173,6 +174,13 @@ void UpdateDialog::discardFile()
     file = nullptr;
 }
 
+void UpdateDialog::setLabelText(const QString &text)
+{
+    label->setText(text);
+    // A shown dialog grows with its text.
+    adjustSize();
+}
+
 void UpdateDialog::closeProgress()
 {
     // An unshown progress dialog would pop up by itself unless it is reset.
@@ -255,16 +263,18 @@ void UpdateDialog::updateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
 void UpdateDialog::cancelDownload()
 {
     qDebug() << "void UpdateDialog::cancelDownload()";
-    label->setText(tr("下载已取消"));
+    setLabelText(tr("下载已取消"));
     aborted = true;
     if (reply)
         reply->abort();
     upgradeButton->setEnabled(true);
 }
 
-void UpdateDialog::slotAuthenticationRequired(QNetworkReply *, QAuthenticator *)
+void UpdateDialog::slotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator)
 {
     // No credentials are ever supplied: such a request fails.
+    qWarning() << "The site asks for credentials for" << reply->url() << "realm" << authenticator->realm()
+               << "; none are supplied.";
 }
 
 QString UpdateDialog::refusedRedirect(const QUrl &target) const
@@ -403,7 +413,7 @@ void UpdateDialog::compareVersions()
                                 tr("发布日期: %4").arg(escaped(publishedDate)),
                                 QStringLiteral("</p>") + closing};
     label->setOpenExternalLinks(true);
-    label->setText(pieces.join(gap));
+    setLabelText(pieces.join(gap));
 }
 
 void UpdateDialog::readPackageAddress()
@@ -421,13 +431,13 @@ void UpdateDialog::readPackageAddress()
 
     const QUrl packageUrl(address);
     if (!opened || !isWebScheme(packageUrl)) {
-        label->setText(tr("获取升级包地址失败!") + visitSite + downloadPageLink());
+        setLabelText(tr("获取升级包地址失败!") + visitSite + downloadPageLink());
         return;
     }
     if (!QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(digest).hasMatch()) {
         // Nothing is fetched that cannot be verified.
         packageDigest.clear();
-        label->setText(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值。") + visitSite + downloadPageLink());
+        setLabelText(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值。") + visitSite + downloadPageLink());
         showBox(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值, 未下载安装包。"));
         return;
     }
@@ -454,7 +464,7 @@ void UpdateDialog::packageArrived()
     if (!matchesDigest(file->fileName())) {
         qWarning() << "The downloaded package does not match its published digest; it is deleted.";
         discardFile();
-        label->setText(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。") + visitSite
+        setLabelText(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。") + visitSite
                        + downloadPageLink());
         showBox(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。"));
         return;
@@ -476,7 +486,7 @@ void UpdateDialog::packageArrived()
 
     const QString ending = url.toString().endsWith(QLatin1String(".exe")) ? tr(", 重新打开软件, 即可完成升级。")
                                                                            : tr(", 重新打开软件后, 请按系统提示完成软件升级.");
-    label->setText(tr("最新软件安装包下载完成: %1").arg(escaped(package)) + ending
+    setLabelText(tr("最新软件安装包下载完成: %1").arg(escaped(package)) + ending
                    + tr("<div>本系统不能直接运行该安装包: 退出Tessarine时将打开安装包所在的文件夹。</div>"));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &UpdateDialog::upgradeAboutToQuit, Qt::UniqueConnection);
 }

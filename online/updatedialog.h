@@ -56,6 +56,7 @@ private:
     void discardFile();
     void releaseReply();
     void closeProgress();
+    void setLabelText(const QString &text);
     // Why a redirect to target is refused; empty when it is followed.
     QString refusedRedirect(const QUrl &target) const;
     QString temporaryFileError() const;
