@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QtDebug>
 
-// Online and information slots; their bodies come with the online services.
+// Online and information slots: the update check, the account and the information boxes.
 
 namespace {
 

@@ -81,6 +81,7 @@ class TestLoginDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void nothingRemembered();
@@ -92,6 +93,7 @@ private slots:
     void notRememberedKeepsTheKeys();
     void noPasswordInTheSettingsFile();
     void withoutASecretStoreNothingIsRemembered();
+    void desktopStoreWithoutASessionBus();
     void typingAndShowing();
     void loginShowsTheHandshake();
     void pagesOpenInTheBrowser();
@@ -109,6 +111,12 @@ private:
     MemoryPasswordStore *store = nullptr;
     TestSupport::MessageBoxCloser *boxes = nullptr;
 };
+
+void TestLoginDialog::initTestCase()
+{
+    // No desktop secret store may answer, on a developer's desktop neither.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tessarine-test-bus");
+}
 
 void TestLoginDialog::init()
 {
@@ -286,6 +294,21 @@ void TestLoginDialog::withoutASecretStoreNothingIsRemembered()
     QCOMPARE(storedNames().at(0), QStringLiteral("甲"));
     QCOMPARE(storedNames().at(1), QString());
     QVERIFY(!store->passwords.contains(QStringLiteral("乙")));
+}
+
+void TestLoginDialog::desktopStoreWithoutASessionBus()
+{
+    // The real secret-store client, asked where no store can answer.
+    storeAccount(0, QStringLiteral("甲"));
+    LoginDialog dialog;
+    QCOMPARE(userName(dialog)->currentText(), QStringLiteral("甲"));
+    QVERIFY(!remember(dialog)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!remember(dialog)->toolTip().isEmpty(), 10000);
+    QVERIFY(!remember(dialog)->isEnabled());
+    QVERIFY(!remember(dialog)->isChecked());
+    QVERIFY(password(dialog)->text().isEmpty());
+    logIn(dialog, QStringLiteral("乙"), QStringLiteral("pw-b"));
+    QCOMPARE(storedNames().mid(0, 2), QStringList({QStringLiteral("甲"), QString()}));
 }
 
 void TestLoginDialog::typingAndShowing()
