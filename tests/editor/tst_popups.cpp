@@ -78,6 +78,8 @@ private slots:
     void hoverPopups_data();
     void hoverPopups();
     void hoverFollowsThePointer();
+    void listStaysInsideTheEditor_data();
+    void listStaysInsideTheEditor();
     void listsForTheSelection();
     void expansion_data();
     void expansion();
@@ -261,6 +263,32 @@ void TestPopups::hoverFollowsThePointer()
     hover(child, characterPoint(child, 0));
     QVERIFY(!child->listWidget->isVisible());
     QVERIFY(child->anchor.isEmpty());
+}
+
+void TestPopups::listStaysInsideTheEditor_data()
+{
+    QTest::addColumn<bool>("nearEdge");
+    QTest::newRow("near the corner") << true;
+    QTest::newRow("room enough") << false;
+}
+
+void TestPopups::listStaysInsideTheEditor()
+{
+    QFETCH(bool, nearEdge);
+    MdiChild *child = markedDocument();
+    QVERIFY(child);
+    g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
+    lookupResult = QStringList{QStringLiteral("佳"), QStringLiteral("良"), QStringLiteral("优")};
+    const QPoint at = nearEdge ? QPoint(child->width() - 20, child->height() - 20) : QPoint(10, 10);
+    child->newWordList(QStringLiteral("好"), at);
+    QVERIFY(child->listWidget->isVisible());
+    const QRect placed = child->listWidget->geometry();
+    if (nearEdge) {
+        QCOMPARE(placed.x() + placed.width(), child->width() - 5);
+        QCOMPARE(placed.y() + placed.height(), child->height() - 5);
+    } else {
+        QCOMPARE(placed.topLeft(), at);
+    }
 }
 
 void TestPopups::listsForTheSelection()
