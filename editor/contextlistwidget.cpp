@@ -24,6 +24,7 @@ void ContextListWidget::showEvent(QShowEvent *event)
         return;
     const int dx = width() - visible.width();
     const int dy = height() - visible.height();
+    // A list wider or taller than the editor keeps its left or top edge in view.
     if (dx != 0 || dy != 0)
-        move(x() - dx - 5, y() - dy - 5);
+        move(qMax(0, x() - dx - 5), qMax(0, y() - dy - 5));
 }
