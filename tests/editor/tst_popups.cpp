@@ -147,7 +147,16 @@ void TestPopups::choiceRewritesOnlyThatMark()
     QCOMPARE(rows(child->listWidget), QStringList({QStringLiteral("佳"), QStringLiteral("良")}));
     QCOMPARE(child->anchor, QStringLiteral("好#1"));
 
+    const QString htmlBefore = child->toHtml();
     choose(child, QStringLiteral("良"));
+    // The HTML differs only in that link's target and text.
+    QString htmlExpected = htmlBefore;
+    const int link = htmlExpected.indexOf(QStringLiteral("href=\"好#1\""));
+    QVERIFY(link > 0);
+    htmlExpected.replace(link + 6, 1, QStringLiteral("良"));
+    const int word = htmlExpected.indexOf(QStringLiteral(">好<"), link);
+    htmlExpected.replace(word + 1, 1, QStringLiteral("良"));
+    QCOMPARE(child->toHtml(), htmlExpected);
     QString expected = before;
     expected[3] = QChar(0x826F); // 良
     QCOMPARE(child->toPlainText(), expected);
