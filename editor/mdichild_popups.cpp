@@ -267,6 +267,8 @@ void MdiChild::itemActivated(QListWidgetItem *item, QAction *senderAct)
         QString name = text;
         name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
         // The name becomes a path: one component of the atom folder's charset.
+        if (!gp_mainWindow)
+            return;
         if (!GenerationEngine::isValidAtomName(name)) {
             qWarning() << "Invalid atom template name:" << name;
             return;
