@@ -35,6 +35,7 @@ class TemplateDialog;
 struct TemplateReference;
 class TextBlockUserData;
 class TSFileSystemModel;
+class UpdateDialog;
 class WordCloudDialog;
 class WordEvaluateDialog;
 
@@ -479,6 +480,7 @@ public:
     // --- Members, in construction order ---
     QSettings settings;
     PluginManager *pluginManager = nullptr;
+    UpdateDialog *updateDialog = nullptr;
     unsigned int autoSaveFileInterval = 5;
     unsigned int autoSaveTemplateInterval = 3;
     QTimer *autoSaveTimer = nullptr;
