@@ -9,16 +9,6 @@
 #include <QSettings>
 #include <QUrlQuery>
 
-// Receives the addresses handed to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestHelpMenu : public QObject
 {
     Q_OBJECT
@@ -39,7 +29,7 @@ private slots:
 
 private:
     TestSupport::WindowFixture fixture;
-    UrlCatcher catcher;
+    TestSupport::UrlCatcher catcher;
 };
 
 void TestHelpMenu::initTestCase()
