@@ -286,7 +286,9 @@ int MainWindow::openTemplate(const QString &fileName, const QString &searchText,
     if (creating) {
         const QString base = QFileInfo(file).baseName();
         newTemplateParagraph(base);
-        XmlWriter::addNewAtomTemplate(base);
+        QString atomError;
+        if (!XmlWriter::addNewAtomTemplate(base, &atomError))
+            warningBox(tr("错误"), tr("原子模板库更新失败: ") + atomError);
         addNewTemplateToTOC(QLatin1Char('[') + base + QLatin1Char(']'));
         saveTemplate(false, false);
     }
@@ -484,12 +486,6 @@ void MainWindow::updateRecentTemplates(const QString &templateName)
         }
         action->setVisible(i < n);
     }
-}
-
-void MainWindow::openSynonymTemplate()
-{
-    qDebug() << "void MainWindow::openSynonymTemplate()";
-    openTemplate(QStringLiteral("Synonym"), QString(), -1, false, TEMPLATE_TYPE_SQLITE_DB_SYNONYM, false);
 }
 
 void MainWindow::openAtomTemplateTOC()

@@ -7,19 +7,6 @@
 
 // Template slots; their bodies come with the template library.
 
-void MainWindow::preloadTemplates()
-{
-    qDebug() << "void MainWindow::preloadTemplates()";
-}
-
-void MainWindow::createTemplateMenu()
-{
-    qDebug() << "void MainWindow::createTemplateMenu()";
-    templateMenu = menuBar()->addMenu(tr("模板(&M)"));
-    connect(templateMenu, SIGNAL(aboutToHide()), this, SLOT(aboutToHideTemplateMenu()));
-    connect(templateMenu, SIGNAL(aboutToShow()), this, SLOT(aboutToShowTemplateMenu()));
-}
-
 void MainWindow::createUserDefinedTemplateActions(int kind)
 {
     qDebug() << "void MainWindow::createUserDefinedTemplateActions(int)" << "kind =" << kind;
@@ -57,24 +44,9 @@ void MainWindow::createUserDefinedTemplateActions(int kind)
     settings.endArray();
 }
 
-void MainWindow::openDatabaseTemplate()
-{
-    qDebug() << "void MainWindow::openDatabaseTemplate()";
-}
-
 void MainWindow::newTemplate(const QString &fileName)
 {
     qDebug() << "void MainWindow::newTemplate(const QString&)" << "fileName =" << fileName;
-}
-
-void MainWindow::utilitiesTemplate()
-{
-    qDebug() << "void MainWindow::utilitiesTemplate()";
-}
-
-void MainWindow::openRecentTemplates()
-{
-    qDebug() << "void MainWindow::openRecentTemplates()";
 }
 
 void MainWindow::newTemplateChildParagraph()
@@ -137,55 +109,5 @@ void MainWindow::removeDuplicateTemplateContent(TemplateDialog *page, bool verbo
     qDebug() << "void MainWindow::removeDuplicateTemplateContent(TemplateDialog*, bool)";
     Q_UNUSED(page)
     Q_UNUSED(verbose)
-}
-
-void MainWindow::openDatabaseTemplateUnderCursor()
-{
-    qDebug() << "void MainWindow::openDatabaseTemplateUnderCursor()";
-}
-
-void MainWindow::openAtomTemplateUnderCursor()
-{
-    qDebug() << "void MainWindow::openAtomTemplateUnderCursor()";
-}
-
-void MainWindow::textToTemplate()
-{
-    qDebug() << "void MainWindow::textToTemplate()";
-}
-
-void MainWindow::newTemplateParagraphFromSelection()
-{
-    qDebug() << "void MainWindow::newTemplateParagraphFromSelection()";
-}
-
-void MainWindow::newTemplateChildParagraphFromSelection()
-{
-    qDebug() << "void MainWindow::newTemplateChildParagraphFromSelection()";
-}
-
-void MainWindow::newTemplateContentFromSelection()
-{
-    qDebug() << "void MainWindow::newTemplateContentFromSelection()";
-}
-
-void MainWindow::searchAtomTemplateTOC()
-{
-    qDebug() << "void MainWindow::searchAtomTemplateTOC()";
-}
-
-void MainWindow::addTemplateMarker()
-{
-    qDebug() << "void MainWindow::addTemplateMarker()";
-}
-
-void MainWindow::aboutToHideTemplateMenu()
-{
-    qDebug() << "void MainWindow::aboutToHideTemplateMenu()";
-}
-
-void MainWindow::aboutToShowTemplateMenu()
-{
-    qDebug() << "void MainWindow::aboutToShowTemplateMenu()";
 }
 
