@@ -194,6 +194,43 @@ void MainWindow::createAtomTemplateActions()
         templateMenu->addMenu(menu);
 }
 
+void MainWindow::createUserDefinedTemplateActions(int kind)
+{
+    qDebug() << "void MainWindow::createUserDefinedTemplateActions(int)" << "kind =" << kind;
+    QString array;
+    QMenu *menu = nullptr;
+    switch (kind) {
+    case 1:
+        array = QStringLiteral("UserDefinedSkeletonTemplate");
+        menu = userDefinedSkeletonMenu;
+        break;
+    case 2:
+        array = QStringLiteral("UserDefinedChapterTemplate");
+        menu = userDefinedChapterMenu;
+        break;
+    case 3:
+        array = QStringLiteral("UserDefinedAutoGenTemplate");
+        menu = userDefinedAutoGenMenu;
+        break;
+    default:
+        return;
+    }
+    if (!menu)
+        return;
+    const int size = settings.beginReadArray(array);
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        const QString title = settings.value(QStringLiteral("TemplateTitle")).toString();
+        if (title.isEmpty())
+            continue;
+        const QString fileName = settings.value(QStringLiteral("TemplateFileName")).toString();
+        auto *action = new QAction(title, this);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, [this, fileName] { userDefinedTemplate(fileName); });
+    }
+    settings.endArray();
+}
+
 void MainWindow::aboutToShowTemplateMenu()
 {
     qDebug() << "void MainWindow::aboutToShowTemplateMenu()";

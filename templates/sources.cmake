@@ -4,7 +4,7 @@ list(APPEND TESSARINE_SOURCES
     templates/domparser.cpp templates/domparser.h
     templates/listwidget.cpp templates/listwidget.h
     templates/mainwindow_templatepage.cpp
-    templates/mainwindow_templates.cpp
+    templates/mainwindow_templateedit.cpp
     templates/mainwindow_templateio.cpp
     templates/mainwindow_templatemenu.cpp
     templates/templatedialog.cpp templates/templatedialog.h
