@@ -133,15 +133,13 @@ void DatabaseTemplateSelectionDialog::templateTreeWigetItemChanged(QTreeWidgetIt
     const QString name = item->text(0);
     const QSignalBlocker blocker(templateTreeWidget);
 
+    // A refused name stays in its row as typed until the list is read again.
     if (action == Pending::Create) {
         const QString why = refusal(name, QString());
-        if (!why.isEmpty()) {
+        if (!why.isEmpty())
             warn(why);
-            dropRowLater(item);
-            return;
-        }
-        if (!execQuery(QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (\"content\" TEXT)")))
-            dropRowLater(item);
+        else
+            execQuery(QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + QStringLiteral(" (\"content\" TEXT)"));
         return;
     }
 
@@ -150,13 +148,15 @@ void DatabaseTemplateSelectionDialog::templateTreeWigetItemChanged(QTreeWidgetIt
     const QString why = refusal(name, oldName);
     if (!why.isEmpty()) {
         warn(why);
+        return;
+    }
+    // A page of the table that the user keeps open keeps the table's name.
+    if (releaseTable && !releaseTable(oldName)) {
         item->setText(0, oldName);
         return;
     }
-    if ((releaseTable && !releaseTable(oldName))
-        || !execQuery(QStringLiteral("ALTER TABLE ") + quoteIdentifier(oldName) + QStringLiteral(" RENAME TO ")
-                      + quoteIdentifier(name)))
-        item->setText(0, oldName);
+    execQuery(QStringLiteral("ALTER TABLE ") + quoteIdentifier(oldName) + QStringLiteral(" RENAME TO ")
+              + quoteIdentifier(name));
 }
 
 void DatabaseTemplateSelectionDialog::editorClosed()

@@ -503,23 +503,12 @@ void MainWindow::addNewTemplateToTOC(const QString &citation)
     QWidget *previousPage = mainTabWidget->currentWidget();
     openAtomTemplateTOC();
     TemplateDialog *catalogue = currentTemplatePage();
-    if (catalogue && catalogue != previousPage && catalogue->fileName.endsWith(QStringLiteral("原子模板库.tsm"))) {
-        QTreeWidget *tree = catalogue->getParagraphList();
-        QTreeWidgetItem *entry = tree->currentItem();
-        if (!entry && tree->topLevelItemCount() > 0)
-            entry = tree->topLevelItem(0);
-        if (entry && !catalogue->property("ReadOnly").toBool()
-            && !TemplateItem::contentListTexts(entry).contains(citation)) {
-            QListWidget *list = catalogue->getContentList();
-            const int row = list->currentRow();
-            int position = entry->childCount();
-            if (QTreeWidgetItem *after = catalogue->contentItemForRow(row))
-                position = entry->indexOfChild(after) + 1;
-            TemplateItem::insertContent(entry, position, citation);
-            TemplateItem::fillContentList(list, entry);
-            setTemplateModified(true, -1);
+    if (catalogue && catalogue->fileName.endsWith(QStringLiteral("原子模板库.tsm"))) {
+        // A citation the current entry lists already adds nothing, and nothing is written.
+        newTemplateContent(citation, QString(), false);
+        const int index = mainTabWidget->indexOf(catalogue);
+        if (index >= 0 && mainTabWidget->tabText(index).startsWith(QLatin1Char('*')))
             saveTemplate(false, false);
-        }
     }
     const int back = mainTabWidget->indexOf(previousPage);
     mainTabWidget->setCurrentIndex(back >= 0 ? back : previous);

@@ -325,11 +325,9 @@ QString MainWindow::saveSelectedItemsAsAtomTemplate(const QString &name, const Q
 {
     qDebug() << "QString MainWindow::saveSelectedItemsAsAtomTemplate(const QString&, const QStringList&)" << name
              << texts.size();
-    if (openTemplate(name + QStringLiteral(".tsm"), QString(), -1, false, TEMPLATE_TYPE_TSM_FILE, true)
-        != ERROR_CODE_SUCCESS)
-        return QString();
+    const QString file = newTemplate(name + QStringLiteral(".tsm"));
     TemplateDialog *page = currentTemplatePage();
-    if (!page)
+    if (file.isEmpty() || !page || page->fileName != file)
         return QString();
     QTreeWidget *tree = page->getParagraphList();
     if (!tree->currentItem() && tree->topLevelItemCount() > 0)
@@ -340,8 +338,8 @@ QString MainWindow::saveSelectedItemsAsAtomTemplate(const QString &name, const Q
         if (!text.isEmpty() && !listed.contains(text) && !fresh.contains(text))
             fresh << text;
     }
-    if (!page->refuseChange() && page->insertContents(fresh)) {
-        setTemplateModified(true, -1);
+    if (!page->refuseChange()) {
+        newTemplateContentFromStringList(fresh);
         saveTemplate(false, false);
     }
     return page->fileName;
@@ -397,11 +395,9 @@ void MainWindow::newTemplateContentFromSelection()
     if (warnReadOnlyTemplate())
         return;
     MdiChild *editor = activeMdiChild();
-    TemplateDialog *page = currentTemplatePage();
-    if (!editor || !page || editor->textCursor().isNull())
+    if (!editor || !currentTemplatePage() || editor->textCursor().isNull())
         return;
-    if (page->insertContents(selectedParagraphs(editor)))
-        setTemplateModified(true, -1);
+    newTemplateContentFromStringList(selectedParagraphs(editor));
 }
 
 void MainWindow::textToTemplate()

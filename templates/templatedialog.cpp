@@ -517,27 +517,6 @@ QTreeWidgetItem *TemplateDialog::contentItemForRow(int row) const
     return nullptr;
 }
 
-bool TemplateDialog::insertContents(const QStringList &texts)
-{
-    qDebug() << "bool TemplateDialog::insertContents(const QStringList&)" << texts.size();
-    QTreeWidgetItem *paragraph = paragraphList->currentItem();
-    if (!paragraph)
-        return false;
-    int placed = 0;
-    for (const QString &text : texts) {
-        if (contentList->currentRow() < 0 && contentList->count() > 0)
-            contentList->setCurrentRow(contentList->count() - 1);
-        const int current = contentList->currentRow();
-        const int row = current < 0 ? 0 : current + 1 + placed;
-        QTreeWidgetItem *before = row > 0 ? contentItemForRow(row - 1) : nullptr;
-        TemplateItem::insertContent(paragraph, before ? paragraph->indexOfChild(before) + 1 : 0, text);
-        contentList->insertItem(row, text);
-        if (current >= 0)
-            ++placed;
-    }
-    return true;
-}
-
 void TemplateDialog::replace()
 {
     qDebug() << "void TemplateDialog::replace()";

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 class ListWidget;
 class QComboBox;
@@ -74,10 +73,6 @@ public:
     void markModified();
     // The content child of the current paragraph that a content-list row shows.
     QTreeWidgetItem *contentItemForRow(int row) const;
-    // Adds the texts as new contents of the current paragraph, one block in their
-    // order right after the current row (after the last row when none is current),
-    // in the list and the tree alike. False, adding nothing, without a current paragraph.
-    bool insertContents(const QStringList &texts);
 
     QString fileName;
     QString title;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QtDebug>
 
 namespace {
@@ -151,9 +152,11 @@ void TextToTemplateDialog::on_okPushButton_clicked()
     if (!window)
         return;
     const QStringList rows = pieces();
-    auto addTo = [](TemplateDialog *page, const QStringList &block) {
-        if (page && !block.isEmpty() && !page->refuseChange() && page->insertContents(block))
-            page->markModified();
+    // A block goes to its page while that page is current; a page without a current entry takes nothing.
+    auto addTo = [window](TemplateDialog *page, const QStringList &block) {
+        if (page && !block.isEmpty() && page == window->currentTemplatePage()
+            && page->getParagraphList()->currentItem())
+            window->newTemplateContentFromStringList(block);
     };
 
     if (ui->currentTemplateRadioButton->isChecked()) {

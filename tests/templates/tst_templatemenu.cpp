@@ -656,25 +656,35 @@ void TestTemplateMenu::pickerRefusesBadNames()
     QTreeWidget *tree = picker->templateTreeWidget;
     const int rows = tree->topLevelItemCount();
 
-    // A new row left empty, or named like a table that exists (in another case), goes again.
-    for (const QString &name : {QString(), QStringLiteral("A.B"), QStringLiteral("n") + QChar(0) + QStringLiteral("ul")}) {
+    // A new row left empty goes again; one named like a table that exists (in another
+    // case), or holding NUL, is refused with a box and stays as typed.
+    picker->createTemplate();
+    typeIntoRowEditor(QString());
+    QTRY_COMPARE(tree->topLevelItemCount(), rows);
+    int kept = rows;
+    for (const QString &name : {QStringLiteral("A.B"), QStringLiteral("n") + QChar(0) + QStringLiteral("ul")}) {
         QString text;
-        if (!name.isEmpty())
-            TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
+        TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
         picker->createTemplate();
         typeIntoRowEditor(name);
-        QTRY_COMPARE(tree->topLevelItemCount(), rows);
-        QVERIFY(name.isEmpty() || !text.isEmpty());
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(tree->topLevelItemCount(), ++kept);
+        QCOMPARE(sql(atomDatabase(), {listing}), before);
     }
-    // A refused rename shows the old name again.
+    // A refused rename shows the typed name until the list is read again.
     tree->setCurrentItem(tree->findItems(QStringLiteral("[q]"), Qt::MatchExactly).value(0));
     QString text;
     TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
     picker->renameTemplate();
     typeIntoRowEditor(QStringLiteral("A.b"));
     QTRY_VERIFY(text.contains(QStringLiteral("a.b")));
+    QCOMPARE(tree->findItems(QStringLiteral("A.b"), Qt::MatchExactly).size(), 1);
+    QCOMPARE(sql(atomDatabase(), {listing}), before);
+    openPicker();
+    QCOMPARE(tree->topLevelItemCount(), rows);
     QCOMPARE(tree->findItems(QStringLiteral("[q]"), Qt::MatchExactly).size(), 1);
     // Dropping asks first; 否 keeps the table.
+    tree->setCurrentItem(tree->findItems(QStringLiteral("[q]"), Qt::MatchExactly).value(0));
     TestSupport::answerNextMessageBox(QMessageBox::No);
     picker->removeTemplate();
     QCOMPARE(sql(atomDatabase(), {listing}), before);
