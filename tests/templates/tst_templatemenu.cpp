@@ -505,15 +505,20 @@ void TestTemplateMenu::startWithoutCatalogueReachesItsWindow()
 void TestTemplateMenu::registeringAnAtom_data()
 {
     QTest::addColumn<QString>("catalogue");
-    QTest::newRow("closed") << "closed";
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("base64") << "base64";
-    QTest::newRow("open and watched") << "open";
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("closed") << "closed" << QStringList();
+    QTest::newRow("missing") << "missing" << QStringList();
+    QTest::newRow("base64") << "base64" << QStringList();
+    QTest::newRow("open and watched") << "open" << QStringList();
+    // The file takes the citation; the page that refuses changes says so and keeps what it shows.
+    QTest::newRow("open read-only")
+        << "read-only" << QStringList{QStringLiteral("当前模板是只读模式，如要修改此模板，请取消只读模式！")};
 }
 
 void TestTemplateMenu::registeringAnAtom()
 {
     QFETCH(QString, catalogue);
+    QFETCH(QStringList, boxes);
     const QString plain = templateText(CATALOGUE);
     if (catalogue == QLatin1String("missing"))
         QVERIFY(QFile::remove(CATALOGUE));
@@ -522,9 +527,12 @@ void TestTemplateMenu::registeringAnAtom()
     makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    if (catalogue == QLatin1String("open")) {
+    QPointer<TemplateDialog> cataloguePage;
+    if (catalogue == QLatin1String("open") || catalogue == QLatin1String("read-only")) {
         window->openAtomTemplateTOC();
         QVERIFY(gp_fileSystemWatcher->files().contains(QFileInfo(CATALOGUE).absoluteFilePath()));
+        cataloguePage = current();
+        cataloguePage->setProperty("ReadOnly", catalogue == QLatin1String("read-only"));
     }
     QSignalSpy changes(gp_fileSystemWatcher, &QFileSystemWatcher::fileChanged);
     TestSupport::MessageBoxCloser closer;
@@ -539,6 +547,13 @@ void TestTemplateMenu::registeringAnAtom()
     if (catalogue != QLatin1String("missing"))
         QVERIFY(written.contains(QStringLiteral("[形容美丽]")));
     QVERIFY(current() && current()->fileName.endsWith(QStringLiteral("/Templates/Atom/x.tsm")));
+    if (cataloguePage) {
+        const QStringList rows = TemplateItem::contentListTexts(cataloguePage->getParagraphList()->currentItem());
+        QCOMPARE(rows.count(QStringLiteral("[x]")), catalogue == QLatin1String("open") ? 1 : 0);
+        QVERIFY(!tabs()->tabText(tabs()->indexOf(cataloguePage)).startsWith(QLatin1Char('*')));
+    }
+    QCOMPARE(closer.texts, boxes);
+    closer.texts.clear();
 
     // A change made by another program afterwards is reported; nothing came before it.
     const QString sentinel = QDir::current().absoluteFilePath(QStringLiteral("sentinel.txt"));
