@@ -8,6 +8,7 @@
 #include "editor/safesave.h"
 #include "generation/textblockuserdata.h"
 #include "language/embellish.h"
+#include "templates/atomcatalogue.h"
 #include "templates/domparser.h"
 #include "templates/listwidget.h"
 #include "templates/templatedialog.h"
@@ -43,7 +44,6 @@
 namespace {
 
 const QString ATOM_FOLDER = QStringLiteral("/Templates/Atom/");
-const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
 const QString UNTITLED = QStringLiteral("未命名.tsm");
 const QString SYNONYM_FILE_ENDING = QStringLiteral("/Dictionary/近义词.db");
 
@@ -324,7 +324,7 @@ int MainWindow::askAboutMissingTemplate(const QString &name, const QString &file
         TemplateDialog *catalogue = nullptr;
         for (int i = 0; i < mainTabWidget->count() && !catalogue; ++i) {
             TemplateDialog *page = TemplateDialog::fromWidget(mainTabWidget->widget(i));
-            if (page && page->fileName.contains(QStringLiteral("原子模板库.tsm"))) {
+            if (page && page->fileName.contains(ATOM_CATALOGUE_ENDING)) {
                 mainTabWidget->setCurrentIndex(i);
                 catalogue = page;
             }
@@ -503,7 +503,7 @@ void MainWindow::addNewTemplateToTOC(const QString &citation)
     QWidget *previousPage = mainTabWidget->currentWidget();
     openAtomTemplateTOC();
     TemplateDialog *catalogue = currentTemplatePage();
-    if (catalogue && catalogue->fileName.endsWith(QStringLiteral("原子模板库.tsm"))) {
+    if (catalogue && catalogue->fileName.endsWith(ATOM_CATALOGUE_ENDING)) {
         // A citation the current entry lists already adds nothing, and nothing is written.
         newTemplateContent(citation, QString(), false);
         const int index = mainTabWidget->indexOf(catalogue);

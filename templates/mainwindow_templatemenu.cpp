@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "editor/mdichild.h"
 #include "language/embellish.h"
+#include "templates/atomcatalogue.h"
 #include "templates/databasetemplateselectiondialog.h"
 #include "templates/domparser.h"
 #include "templates/templatedialog.h"
@@ -34,8 +35,6 @@
 namespace {
 
 const QString ATOM_FOLDER = QStringLiteral("./Templates/Atom/");
-const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
-const QString ATOM_CATALOGUE_ENDING = QStringLiteral("原子模板库.tsm");
 const QString UTILITIES_TEMPLATE = QStringLiteral("./Templates/Atom/常用工具.tsm");
 const QString ATOM_LIST = QStringLiteral("./Templates/Atom/List.txt");
 const QString SYNONYM_TABLE = QStringLiteral("Synonym");
@@ -377,15 +376,8 @@ void MainWindow::newTemplateChildParagraphFromSelection()
     TemplateDialog *page = currentTemplatePage();
     if (!editor || !page || warnReadOnlyTemplate() || editor->textCursor().isNull())
         return;
-    QTreeWidget *tree = page->getParagraphList();
-    for (const QString &piece : selectedParagraphs(editor)) {
-        if (QTreeWidgetItem *current = tree->currentItem()) {
-            TemplateItem::appendEntry(current, piece);
-            current->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-        } else {
-            TemplateItem::insertEntry(tree->invisibleRootItem(), 0, piece);
-        }
-    }
+    for (const QString &piece : selectedParagraphs(editor))
+        TemplateItem::appendEntryToCurrent(page->getParagraphList(), piece);
     setTemplateModified(true, -1);
 }
 

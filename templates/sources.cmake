@@ -1,5 +1,6 @@
 # Sources of templates/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    templates/atomcatalogue.h
     templates/databasetemplateselectiondialog.cpp templates/databasetemplateselectiondialog.h
     templates/domparser.cpp templates/domparser.h
     templates/listwidget.cpp templates/listwidget.h

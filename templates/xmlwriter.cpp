@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "editor/safesave.h"
+#include "templates/atomcatalogue.h"
 #include "templates/domparser.h"
 #include "templates/templateitem.h"
 
@@ -21,7 +22,6 @@ const QString TEMPLATE_TAG = QStringLiteral("template");
 const QString ENTRY_TAG = QStringLiteral("entry");
 const QString CONTENT_TAG = QStringLiteral("content");
 const QString TITLE_ATTRIBUTE = QStringLiteral("title");
-const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
 
 // Length of the XML 1.0 character at i in code units (1, or 2 for a
 // surrogate pair), 0 when XML cannot hold it.

@@ -7,6 +7,7 @@
 #include "templates/templateitem.h"
 #include "templates/texttotemplatedialog.h"
 #include "tests/generation/templatefixture.h"
+#include "tests/templates/pagefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -59,47 +60,12 @@ QString templateText(const QString &path)
     return QString::fromUtf8(bytes.trimmed().startsWith('<') ? bytes : QByteArray::fromBase64(bytes));
 }
 
-QStringList texts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 QStringList topLevelTitles(const QTreeWidget *tree)
 {
     QStringList out;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         out << tree->topLevelItem(i)->text(0);
     return out;
-}
-
-// Runs statements on a database file through a connection of its own; the first column of each row.
-QStringList sql(const QString &file, const QStringList &statements)
-{
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst"));
-        db.setDatabaseName(file);
-        if (!db.open())
-            return {QStringLiteral("open failed")};
-        for (const QString &statement : statements) {
-            QSqlQuery query(db);
-            if (!query.exec(statement))
-                values << QStringLiteral("error: ") + query.lastError().text();
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst"));
-    return values;
-}
-
-QString quoted(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 // Accepts the next file dialog with the given file name (empty: as proposed); *shown tells it came.
@@ -359,7 +325,7 @@ void TestTemplateMenu::everyEntryDoesItsWork()
         QTreeWidgetItem *entry = weekly->getParagraphList()->currentItem();
         return entry && entry->childCount() > 0 && entry->child(entry->childCount() - 1)->text(0) == QStringLiteral("美丽");
     };
-    checks[QStringLiteral("加入为内容条目")] = [=] { return texts(weekly->getContentList()).contains(QStringLiteral("美丽")); };
+    checks[QStringLiteral("加入为内容条目")] = [=] { return rowTexts(weekly->getContentList()).contains(QStringLiteral("美丽")); };
     checks[QStringLiteral("在原子模板库中搜索")] = [=] {
         if (!currentEndsWith(QStringLiteral("/") + CATALOGUE))
             return false;
@@ -781,7 +747,7 @@ void TestTemplateMenu::openersOpenTheirTables()
     QVERIFY(current());
     QCOMPARE(current()->templateType, TEMPLATE_TYPE_SQLITE_DB_SYNONYM);
     QCOMPARE(current()->tableName, QStringLiteral("近义词"));
-    QVERIFY(texts(current()->getContentList()).join(QLatin1Char('\n')).contains(QStringLiteral(" = ")));
+    QVERIFY(rowTexts(current()->getContentList()).join(QLatin1Char('\n')).contains(QStringLiteral(" = ")));
 
     gp_openDatabaseTemplateUnderCursorAct->setText(QStringLiteral("打开数据库模板: 形容快乐"));
     gp_openDatabaseTemplateUnderCursorAct->trigger();
@@ -863,7 +829,7 @@ void TestTemplateMenu::citationsAreRed()
     TextToTemplateDialog dialog(window.get());
     dialog.setText(QStringLiteral("[季节]\n[]\n春天\n[x"));
     auto *list = dialog.findChild<QListWidget *>(QStringLiteral("resultListWidget"));
-    QCOMPARE(texts(list), (QStringList{"[季节]", "[]", "春天", "[x"}));
+    QCOMPARE(rowTexts(list), (QStringList{"[季节]", "[]", "春天", "[x"}));
     QCOMPARE(list->item(0)->foreground().color(), QColor(Qt::red));
     for (int i = 1; i < 4; ++i)
         QVERIFY(list->item(i)->foreground().color() != QColor(Qt::red));
@@ -882,8 +848,8 @@ void TestTemplateMenu::okAddsToTheCurrentPage()
     QCOMPARE(dialog->pieces(), (QStringList{"甲。", "乙。", "丙。"}));
     QPointer<TextToTemplateDialog> guard(dialog);
     dialog->findChild<QPushButton *>(QStringLiteral("okPushButton"))->click();
-    QCOMPARE(texts(page->getContentList()), (QStringList{"c0", "c1", "甲。", "乙。", "丙。", "c2", "c3"}));
-    QCOMPARE(TemplateItem::contentListTexts(page->getParagraphList()->topLevelItem(0)), texts(page->getContentList()));
+    QCOMPARE(rowTexts(page->getContentList()), (QStringList{"c0", "c1", "甲。", "乙。", "丙。", "c2", "c3"}));
+    QCOMPARE(TemplateItem::contentListTexts(page->getParagraphList()->topLevelItem(0)), rowTexts(page->getContentList()));
     QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
     QVERIFY(!guard || !guard->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -911,7 +877,7 @@ void TestTemplateMenu::okRefusesWithoutAWritablePage()
     TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
     dialog->findChild<QPushButton *>(QStringLiteral("okPushButton"))->click();
     QVERIFY2(text.contains(QStringLiteral("只读")), qPrintable(text));
-    QCOMPARE(texts(page->getContentList()), QStringList{"c0"});
+    QCOMPARE(rowTexts(page->getContentList()), QStringList{"c0"});
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->pieces().size(), 2);
 }
@@ -933,7 +899,7 @@ void TestTemplateMenu::okInAutomaticModeFillsTheNamedAtoms()
     QMap<QString, QStringList> filled;
     for (int i = 0; i < tabs()->count(); ++i) {
         if (TemplateDialog *page = TemplateDialog::fromWidget(tabs()->widget(i))) {
-            filled[QFileInfo(page->fileName).fileName()] = texts(page->getContentList());
+            filled[QFileInfo(page->fileName).fileName()] = rowTexts(page->getContentList());
             QCOMPARE(tabs()->tabText(i).startsWith(QLatin1Char('*')), page->fileName.contains(QStringLiteral("模板.tsm")));
         }
     }
@@ -1002,8 +968,8 @@ void TestTemplateMenu::selectionCommands()
 
     page->getContentList()->setCurrentRow(0);
     window->newTemplateContentFromSelection();
-    QCOMPARE(texts(page->getContentList()), (QStringList{"c0", "甲", "乙", "c1"}));
-    QCOMPARE(TemplateItem::contentListTexts(first), texts(page->getContentList()));
+    QCOMPARE(rowTexts(page->getContentList()), (QStringList{"c0", "甲", "乙", "c1"}));
+    QCOMPARE(TemplateItem::contentListTexts(first), rowTexts(page->getContentList()));
     QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
 
     // A read-only page says so and keeps what it has.
@@ -1016,7 +982,7 @@ void TestTemplateMenu::selectionCommands()
         QVERIFY2(warning.contains(QStringLiteral("只读")), qPrintable(warning));
     }
     QCOMPARE(topLevelTitles(tree).size(), 4);
-    QCOMPARE(texts(page->getContentList()).size(), 4);
+    QCOMPARE(rowTexts(page->getContentList()).size(), 4);
 }
 
 void TestTemplateMenu::markerAndCatalogueSearch()
@@ -1054,7 +1020,7 @@ void TestTemplateMenu::hitsBecomeAnAtom()
     const QString file = window->saveSelectedItemsAsAtomTemplate(QStringLiteral("春光"),
                                                                  {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("一"), QStringLiteral("三")});
     QCOMPARE(file, QDir::current().absoluteFilePath(QStringLiteral("Templates/Atom/春光.tsm")));
-    QCOMPARE(texts(current()->getContentList()), (QStringList{"一", "二", "三"}));
+    QCOMPARE(rowTexts(current()->getContentList()), (QStringList{"一", "二", "三"}));
     const QString written = templateText(file);
     QVERIFY2(written.contains(QStringLiteral("<content>三</content>")), qPrintable(written));
     QVERIFY(!tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
