@@ -31,6 +31,10 @@ DatabaseTemplateSelectionDialog::DatabaseTemplateSelectionDialog(QWidget *parent
     templateTreeWidget->sortByColumn(0, Qt::AscendingOrder);
     // Importing from a template file is not offered.
     createTemplateButton->setEnabled(false);
+    // The themes' least width of a button stands for its width and would clip this label.
+    createTemplateButton->setStyleSheet(
+        QStringLiteral("min-width: %1px;")
+            .arg(createTemplateButton->fontMetrics().horizontalAdvance(createTemplateButton->text())));
     connect(templateTreeWidget, &QTreeWidget::itemDoubleClicked, this,
             &DatabaseTemplateSelectionDialog::templateTreeWigetItemDoubleClicked);
     connect(templateTreeWidget, &QTreeWidget::itemChanged, this,
