@@ -431,6 +431,7 @@ void MdiChild::contextMenuEvent(QContextMenuEvent *e)
         break;
     }
 
+    enableDisableMenuItems();
     menu->exec(e->globalPos());
     delete menu;
 }

@@ -499,6 +499,20 @@ void TestPopups::contextMenu()
     QVERIFY(entries.indexOf(gp_expandMarkAct->text()) < entries.indexOf(gp_toPlainTextAct->text()));
     const QStringList opening = entries.filter(QStringLiteral("打开原子模板"));
     QCOMPARE(opening, offered.isEmpty() ? QStringList() : QStringList{offered});
+    // Without a selection the selection commands are off.
+    QVERIFY(!gp_addTemplateMarkerAct->isEnabled());
+    if (offered.isEmpty())
+        return;
+
+    // The entry opens that atom template.
+    QDir().mkpath(QStringLiteral("Templates/Atom"));
+    QFile atom(QStringLiteral("Templates/Atom/天气.tsm"));
+    QVERIFY(atom.open(QIODevice::WriteOnly));
+    atom.write("<template title=\"天气\"><entry title=\"天气\"><content>晴</content></entry></template>");
+    atom.close();
+    gp_openAtomTemplateUnderCursorAct->trigger();
+    QVERIFY(fixture.window->currentTemplatePage());
+    QVERIFY(fixture.window->currentTemplatePage()->fileName.endsWith(QStringLiteral("Atom/天气.tsm")));
 }
 
 void TestPopups::contentListHandsOverToTheEditor()
