@@ -57,6 +57,15 @@ QString hrefAt(MdiChild *child, int position)
     return cursor.charFormat().anchorHref();
 }
 
+void writeAtomTemplate(const QString &name, const QByteArray &content)
+{
+    QDir().mkpath(QStringLiteral("Templates/Atom"));
+    QFile atom(QStringLiteral("Templates/Atom/") + name + QStringLiteral(".tsm"));
+    QVERIFY(atom.open(QIODevice::WriteOnly));
+    atom.write("<template title=\"" + name.toUtf8() + "\"><entry title=\"" + name.toUtf8()
+               + "\"><content>" + content + "</content></entry></template>");
+}
+
 void choose(MdiChild *child, const QString &text)
 {
     const QList<QListWidgetItem *> found = child->listWidget->findItems(text, Qt::MatchExactly);
@@ -88,7 +97,6 @@ private slots:
     void clipboardPopup();
     void contextMenu_data();
     void contextMenu();
-    void contentListHandsOverToTheEditor();
 
 private:
     MdiChild *markedDocument();
@@ -356,7 +364,8 @@ void TestPopups::expansion()
     QAction action;
     action.setProperty("ExpandType", kind + 0x100); // only the lowest byte counts
 
-    child->itemActivated(item, &action);
+    // The template page's content list hands its choice to the active editor.
+    fixture.window->applyContentToActiveEditor(item, &action);
     QCOMPARE(child->document()->firstBlock().text(), firstLine);
     const int at = firstLine.indexOf(QStringLiteral("美丽"));
     QCOMPARE(!hrefAt(child, at).isEmpty(), insertedIsLink);
@@ -382,11 +391,7 @@ void TestPopups::atomTemplateChoice()
     MdiChild *child = markedDocument();
     QVERIFY(child);
     g_embellishType = TEMPLATE_TYPE_TSM_FILE_ATOM_TOC;
-    QDir().mkpath(QStringLiteral("Templates/Atom"));
-    QFile atom(QStringLiteral("Templates/Atom/形容好.tsm"));
-    QVERIFY(atom.open(QIODevice::WriteOnly));
-    atom.write("<template title=\"形容好\"><entry title=\"形容\"><content>美丽</content></entry></template>");
-    atom.close();
+    writeAtomTemplate(QStringLiteral("形容好"), "美丽");
     lookupResult = QStringList{QStringLiteral("[形容好]"), QStringLiteral("[../好]")};
 
     hover(child, characterPoint(child, 3));
@@ -505,28 +510,10 @@ void TestPopups::contextMenu()
         return;
 
     // The entry opens that atom template.
-    QDir().mkpath(QStringLiteral("Templates/Atom"));
-    QFile atom(QStringLiteral("Templates/Atom/天气.tsm"));
-    QVERIFY(atom.open(QIODevice::WriteOnly));
-    atom.write("<template title=\"天气\"><entry title=\"天气\"><content>晴</content></entry></template>");
-    atom.close();
+    writeAtomTemplate(QStringLiteral("天气"), "晴");
     gp_openAtomTemplateUnderCursorAct->trigger();
     QVERIFY(fixture.window->currentTemplatePage());
     QVERIFY(fixture.window->currentTemplatePage()->fileName.endsWith(QStringLiteral("Atom/天气.tsm")));
-}
-
-void TestPopups::contentListHandsOverToTheEditor()
-{
-    MdiChild *child = markedDocument();
-    QVERIFY(child);
-    g_embellishType = TEMPLATE_TYPE_TSM_FILE_ATOM_TOC;
-    child->anchor = QStringLiteral("好#12");
-    QListWidget contents;
-    auto *item = new QListWidgetItem(QStringLiteral("愉快"), &contents);
-    QAction after;
-    after.setProperty("ExpandType", 2);
-    fixture.window->applyContentToActiveEditor(item, &after);
-    QCOMPARE(child->document()->firstBlock().text(), QStringLiteral("天气很好，心情也好愉快。"));
 }
 
 TESSARINE_TEST_MAIN(TestPopups)
