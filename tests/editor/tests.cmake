@@ -2,3 +2,4 @@ tessarine_add_test(tst_documentfile ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_docum
 tessarine_add_test(tst_mdichild ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_mdichild.cpp)
 tessarine_add_test(tst_documents ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_documents.cpp)
 tessarine_add_test(tst_findreplace ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_findreplace.cpp)
+tessarine_add_test(tst_editing ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_editing.cpp)
