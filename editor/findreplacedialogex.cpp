@@ -65,6 +65,17 @@ void FindReplaceDialogEx::setFindString(const QString &str) const
     enableButtons(!ui->findComboBox->currentText().isEmpty());
 }
 
+void FindReplaceDialogEx::showTab(int index)
+{
+    on_tabWidget_currentChanged(index);
+    updateSearchResultCount();
+    show();
+    raise();
+    activateWindow();
+    ui->findComboBox->setFocus();
+    ui->findComboBox->lineEdit()->selectAll();
+}
+
 void FindReplaceDialogEx::enableButtons(bool enabled) const
 {
     for (QPushButton *button : {ui->findPushButton, ui->replacePushButton, ui->replaceAllPushButton})

@@ -23,6 +23,8 @@ public:
 
     // A non-empty text becomes the search text; the buttons follow the box.
     void setFindString(const QString &str) const;
+    // Shows the dialog in front on the tab (0 find, 1 replace), ready for typing.
+    void showTab(int index);
     // Shows "匹配结果: N 个" for the active document with the dialog's options.
     void updateSearchResultCount();
     void saveHistory(const QString &findStr, const QString &replaceStr) const;

@@ -422,11 +422,7 @@ void MainWindow::find()
     if (!child)
         return;
     findReplaceDialog->setFindString(child->textCursor().selectedText());
-    findReplaceDialog->on_tabWidget_currentChanged(0);
-    findReplaceDialog->updateSearchResultCount();
-    findReplaceDialog->show();
-    findReplaceDialog->raise();
-    findReplaceDialog->activateWindow();
+    findReplaceDialog->showTab(0);
 }
 
 void MainWindow::replace()
@@ -436,11 +432,7 @@ void MainWindow::replace()
     if (!child)
         return;
     findReplaceDialog->setFindString(child->textCursor().selectedText());
-    findReplaceDialog->on_tabWidget_currentChanged(1);
-    findReplaceDialog->updateSearchResultCount();
-    findReplaceDialog->show();
-    findReplaceDialog->raise();
-    findReplaceDialog->activateWindow();
+    findReplaceDialog->showTab(1);
 }
 
 bool MainWindow::findReplace(const QString &strFind, const QString &strReplace,
