@@ -29,6 +29,7 @@ class MdiChild;
 class OutputDialogEx;
 class PluginManager;
 class PoemConfigDialog;
+class PreferencesDialog;
 class SearchDialog;
 class TemplateDialog;
 struct TemplateReference;
@@ -143,6 +144,9 @@ public:
     void initSettings();
     void readSettings();
     void writeSettings();
+    // Re-applies the stored view settings among keys: wrap action, highlights,
+    // status bar with date and time, editor background.
+    void applyViewSettings(const QStringList &keys);
 
     // --- Templates (templates/mainwindow_templates.cpp, templates/mainwindow_templateio.cpp) ---
 public:
@@ -445,10 +449,15 @@ public slots:
     // --- Preferences and shortcuts (preferences/mainwindow_preferences.cpp) ---
 public:
     void setActionsShortcuts();
+    // Empties the histories of the folder-search page, stored and shown.
+    void clearSearchDialogHistory() const;
+    // Rebuilds a 自建 menu (1 梗概, 2 章节, 3 语段) from its stored list.
+    void rebuildUserDefinedTemplateMenu(int kind);
+    PreferencesDialog *preferencesDialog = nullptr;
 public slots:
     void preferences();
     void preferencesEx();
-    void reloadPreferences();
+    void reloadPreferences(const uint index);
 
     // --- Online services and information (online/mainwindow_online.cpp) ---
 public:
