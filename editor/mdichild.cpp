@@ -525,26 +525,25 @@ void MdiChild::highlightCurrentLineAndParagraph()
 {
     QList<QTextEdit::ExtraSelection> selections;
     const QColor window = palette().color(QPalette::Active, QPalette::Window);
-    if (g_highlightCurrentParagraph && !isReadOnly()) {
+    // The window colour with one component moved by step, back when it would overflow.
+    auto highlight = [this, &window](void (QColor::*set)(int), int value, int step) {
         QColor color = window;
-        color.setBlue(window.blue() + 30 > 255 ? window.blue() - 30 : window.blue() + 30);
+        (color.*set)(value + step > 255 ? value - step : value + step);
         color.setAlpha(255);
-        QTextEdit::ExtraSelection paragraph;
-        paragraph.format.setBackground(QBrush(color));
-        paragraph.format.setProperty(QTextFormat::FullWidthSelection, true);
-        paragraph.cursor = textCursor();
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(QBrush(color));
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = textCursor();
+        return selection;
+    };
+    if (g_highlightCurrentParagraph && !isReadOnly()) {
+        QTextEdit::ExtraSelection paragraph = highlight(&QColor::setBlue, window.blue(), 30);
         paragraph.cursor.movePosition(QTextCursor::StartOfBlock);
         paragraph.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         selections.append(paragraph);
     }
     if (g_highlightCurrentLine) {
-        QColor color = window;
-        color.setRed(window.red() + 100 > 255 ? window.red() - 100 : window.red() + 100);
-        color.setAlpha(255);
-        QTextEdit::ExtraSelection line;
-        line.format.setBackground(QBrush(color));
-        line.format.setProperty(QTextFormat::FullWidthSelection, true);
-        line.cursor = textCursor();
+        QTextEdit::ExtraSelection line = highlight(&QColor::setRed, window.red(), 100);
         line.cursor.clearSelection();
         selections.append(line);
     }
