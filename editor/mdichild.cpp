@@ -660,7 +660,14 @@ bool MdiChild::eventFilter(QObject *watched, QEvent *event)
 void MdiChild::setSubWindowIcon(const QString &fileName)
 {
     QWidget *window = qobject_cast<QMdiSubWindow *>(parentWidget());
-    (window ? window : this)->setWindowIcon(QIcon(fileName));
+    if (!window)
+        window = this;
+    // Every keystroke asks for the modified icon: read and set it only once.
+    static const char iconProperty[] = "iconFile";
+    if (window->property(iconProperty).toString() == fileName)
+        return;
+    window->setProperty(iconProperty, fileName);
+    window->setWindowIcon(QIcon(fileName));
 }
 
 void MdiChild::trackModification(bool on)
