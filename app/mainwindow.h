@@ -35,6 +35,7 @@ class TemplateDialog;
 struct TemplateReference;
 class TextBlockUserData;
 class TSFileSystemModel;
+class UpdateDialog;
 class WordCloudDialog;
 class WordEvaluateDialog;
 
@@ -61,6 +62,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 // The stack-overflow diagnostic's helper.
@@ -180,7 +182,8 @@ public slots:
     void cursorPositionChanged();
     void openSynonymTemplate();
     void openDatabaseTemplate();
-    void newTemplate(const QString &fileName = QString());
+    // The file name of the new page, empty when none was made.
+    QString newTemplate(const QString &title = QString());
     void utilitiesTemplate();
     void openAtomTemplateTOC();
     void saveTemplate(bool all = false, bool saveAs = false);
@@ -194,14 +197,16 @@ public slots:
     void removeTemplateParagraph();
     void copyTemplateParagraph();
     void pasteTemplateParagraph();
-    void newTemplateContent(const QString &content = QString(), const QString &tip = QString(),
-                            bool ask = true);
+    void newTemplateContent(const QString &content = QString(), const QString &message = QString(),
+                            bool interactive = true);
     void copyTemplateContent();
     void pasteClipboardToTemplateContent();
-    void editTemplateContent(const QString &oldContent = QString(), const QString &newContent = QString());
+    void editTemplateContent(const QString &content = QString(), const QString &message = QString());
     void removeTemplateContent();
     void sortTemplateContent();
-    void removeDuplicateTemplateContent(TemplateDialog *page = nullptr, bool verbose = true);
+    // The number of contents removed.
+    int removeDuplicateTemplateContent(TemplateDialog *page = nullptr, bool manual = true);
+    void newTemplateContentFromStringList(const QStringList &strings);
     void openDatabaseTemplateUnderCursor();
     void openAtomTemplateUnderCursor();
     void textToTemplate();
@@ -223,6 +228,12 @@ private:
     bool confirmCloseTemplate(TemplateDialog *page);
     // Takes the page off the list and the tabs and deletes it.
     void discardTemplatePage(TemplateDialog *page);
+    // True when a row of the current page's content list has exactly this text.
+    bool duplicateContent(const QString &text) const;
+    // The paragraph copyTemplateParagraph remembered, while it and its open page live.
+    QTreeWidgetItem *copiedParagraphItem() const;
+    QPointer<QTreeWidget> copiedParagraphTree;
+    QPersistentModelIndex copiedParagraphIndex;
     // The paragraph the editor's cursor was last followed into.
     QPointer<MdiChild> trackedEditor;
     int trackedBlockNumber = -1;
@@ -401,6 +412,9 @@ public slots:
     void autoGenFromCurrentItem();
     void autoGenAll();
 public:
+    // The tree walk of the current template page from that top-level paragraph on.
+    void autoGen(int first);
+    void autoGenParseItem(QTreeWidgetItem *item, int answer, int level, const QString &path);
     // The name generator's options, made on first use.
     class AutoGenNameDialog *autoGenNameDialog = nullptr;
 
@@ -459,11 +473,14 @@ public slots:
     void preferencesEx();
     void reloadPreferences(const uint index);
 
-    // --- Online services and information (online/mainwindow_online.cpp) ---
+    // --- Online services and information (online/mainwindow_online.cpp,
+    // online/mainwindow_information.cpp, online/mainwindow_browser.cpp) ---
 public:
     void checkUpdateSettings();
     void createBrowserStatusBar();
 public slots:
+    // Shows the page at text in the current page sub-window or a new one.
+    void urlActivated(const QString &text);
     void about();
     void bugReport();
     void checkUpdate();
@@ -489,6 +506,7 @@ public:
     // --- Members, in construction order ---
     QSettings settings;
     PluginManager *pluginManager = nullptr;
+    UpdateDialog *updateDialog = nullptr;
     unsigned int autoSaveFileInterval = 5;
     unsigned int autoSaveTemplateInterval = 3;
     QTimer *autoSaveTimer = nullptr;
@@ -568,6 +586,7 @@ public:
     QPointer<QPushButton> insertOverwritePushButton;
     QPointer<QLabel> dateLabel;
     QPointer<QLabel> timeLabel;
+    QPointer<QLabel> loadProgressLabel;
 
     int currentStyleId = 0;
     Embellish *mainThreadEmbellish = nullptr;

@@ -53,6 +53,9 @@ public:
     // Link target ("word#N") of the mark the pointer last rested on.
     QString anchor;
     bool writeByteOrderMark = true;
+    // The last read put replacement characters for bytes it could not decode,
+    // so writing over the file would lose them: a save asks first.
+    bool unreadableCharacters = false;
 
     // Numbers the untitled documents of the run; never reset.
     static int untitledSequenceNumber;
@@ -76,6 +79,18 @@ protected:
 private:
     // The file content and the name of the codec it is written in.
     QByteArray documentBytes(bool rich, QString *usedEncoding) const;
+    // The document's characters as they are, one "\n" per line end.
+    QString documentCharacters() const;
+    // A copy of the document in the system's temporary folder.
+    int writeKeptCopy();
+    // The real save; a failure is told in a box or, for automatic saves, in
+    // the status bar.
+    int writeDocument(const QString &fileName, bool reportInBox);
+    // Saves over currentFile, asking first when that would lose bytes that
+    // were not read.
+    int saveOverCurrentFile();
+    // A passing message in the main window's status bar.
+    void showNotice(const QString &text);
     void setSubWindowIcon(const QString &fileName);
     void trackModification(bool on);
 
@@ -86,6 +101,8 @@ private:
     QFont m_customFont;
     int m_zoomPercent = 100;
     int m_wheelRemainder = 0;
+    // The automatic save said once why it keeps a copy only.
+    bool m_keptCopyNoticeShown = false;
 };
 
 #endif
