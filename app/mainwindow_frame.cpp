@@ -536,6 +536,7 @@ void MainWindow::updateMenusStatusBar(QMdiSubWindow *window)
             readOnlyToolButton->setIcon(QIcon(QStringLiteral(":/Images/ReadOnly.png")));
         if (hasEditor)
             e->setOverwriteMode(insertOverwritePushButton->property("Overwrite").toBool());
+        updateEditingActions();
         break;
     case SUB_WINDOW_TYPE_NO_STATUS_BAR:
         setStatusBar(nullptr);
