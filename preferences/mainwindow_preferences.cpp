@@ -4,6 +4,7 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "preferences/preferencesdialog.h"
+#include "preferences/shortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,16 +109,15 @@ void MainWindow::setActionsShortcuts()
 {
     qDebug() << "void MainWindow::setActionsShortcuts()";
     for (const ActionTables::Shortcut &row : ActionTables::shortcuts()) {
+        if (!row.key)
+            continue;
         QAction *action = row.member ? this->*row.member : *row.global;
         if (!action)
             continue;
         const QString stored = settings.value(QStringLiteral("Shortcuts/") + QLatin1String(row.key)).toString();
-        const QKeySequence sequence(stored, QKeySequence::NativeText);
-        if (!sequence.toString(QKeySequence::PortableText).isEmpty())
-            action->setShortcut(sequence);
-        else if (row.defaultKey)
-            action->setShortcut(QKeySequence(QLatin1String(row.defaultKey)));
-        else if (row.standardKey)
-            action->setShortcuts(static_cast<QKeySequence::StandardKey>(row.standardKey));
+        const QList<QKeySequence> keys = shortcutsInForce(row, stored);
+        // A row without default (全选) keeps what it has.
+        if (!keys.isEmpty() || row.defaultKey)
+            action->setShortcuts(keys);
     }
 }

@@ -7,6 +7,7 @@
 #include "preferences/logtab.h"
 #include "preferences/savetab.h"
 #include "preferences/searchtab.h"
+#include "preferences/shortcutsconfigform.h"
 #include "preferences/templatelisttab.h"
 #include "preferences/updatetab.h"
 
@@ -25,7 +26,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
     generalTab = new GeneralTab(this);
     // The editor and shortcut pages come later; these keep their tab places.
     editorTab = new PreferencesPage(this);
-    shortcutsConfigForm = new PreferencesPage(this);
+    shortcutsConfigForm = new ShortcutsConfigForm(this);
     saveTab = new SaveTab(this);
     searchTab = new SearchTab(this);
     logTab = new LogTab(this);

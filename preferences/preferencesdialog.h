@@ -12,6 +12,7 @@ class LogTab;
 class PreferencesPage;
 class SaveTab;
 class SearchTab;
+class ShortcutsConfigForm;
 class SkeletonTab;
 class UpdateTab;
 class QPushButton;
@@ -33,7 +34,7 @@ public:
 
     GeneralTab *generalTab;
     PreferencesPage *editorTab;
-    PreferencesPage *shortcutsConfigForm;
+    ShortcutsConfigForm *shortcutsConfigForm;
     SaveTab *saveTab;
     SearchTab *searchTab;
     SkeletonTab *skeletonTab;

@@ -21,11 +21,16 @@ QStringList PreferencesPage::writeSettings()
         const auto it = loaded.constFind(row.key);
         if (it != loaded.constEnd() && *it == row.value)
             continue;
-        settings.setValue(row.key, row.value);
+        store(settings, row.key, row.value);
         loaded.insert(row.key, row.value);
         written << row.key;
     }
     return written;
+}
+
+void PreferencesPage::store(QSettings &settings, const QString &key, const QVariant &value) const
+{
+    settings.setValue(key, value);
 }
 
 QStringList PreferencesPage::restartKeys() const

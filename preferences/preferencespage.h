@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+class QSettings;
+
 // One page of the preferences dialog. readSettings loads the widgets from the
 // settings store each time the dialog opens; writeSettings stores only the
 // keys whose widgets hold another value than was loaded, so an untouched page
@@ -35,6 +37,8 @@ protected:
     // The page's keys with what its widgets hold, in writing order; an
     // invalid value (nothing selected) is never stored.
     virtual QVector<Value> values() const;
+    // Writes one changed key; a page may store it otherwise or remove it.
+    virtual void store(QSettings &settings, const QString &key, const QVariant &value) const;
     // Makes what the widgets hold now the values loaded.
     void markLoaded();
 

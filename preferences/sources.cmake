@@ -7,6 +7,9 @@ list(APPEND TESSARINE_SOURCES
     preferences/preferencesdialog.cpp preferences/preferencesdialog.h
     preferences/preferencespage.cpp preferences/preferencespage.h
     preferences/savetab.cpp preferences/savetab.h
+    preferences/shortcutrecordlineedit.cpp preferences/shortcutrecordlineedit.h
+    preferences/shortcutsconfigform.cpp preferences/shortcutsconfigform.h
+    preferences/shortcuts.cpp preferences/shortcuts.h
     preferences/searchtab.cpp preferences/searchtab.h
     preferences/templatelisttab.cpp preferences/templatelisttab.h
     preferences/updatetab.cpp preferences/updatetab.h
