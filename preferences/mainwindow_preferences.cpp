@@ -67,12 +67,27 @@ void MainWindow::reloadPreferences(const uint index)
     if (autoSaveTemplateInterval == 0)
         autoSaveTemplateInterval = 5;
 
-    if (keys.contains(QStringLiteral("LineWrap"))) {
-        const bool wrap = settings.value(QStringLiteral("LineWrap")).toUInt() != 0;
-        for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-            if (auto *child = qobject_cast<MdiChild *>(window->widget()))
-                child->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    auto anyOf = [&keys](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (keys.contains(QLatin1String(name)))
+                return true;
         }
+        return false;
+    };
+    const bool wrapChanged = anyOf({"LineWrap"});
+    const bool wrap = settings.value(QStringLiteral("LineWrap")).toUInt() != 0;
+    const bool fontChanged = anyOf({"EditorFontType", "EditorFontFamily", "EditorFontSize"});
+    const bool spacingChanged = anyOf({"LineSpacing", "LineSpacingFixedValue"});
+    for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto *child = qobject_cast<MdiChild *>(window->widget());
+        if (!child)
+            continue;
+        if (wrapChanged)
+            child->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        if (fontChanged)
+            child->setCustomFont();
+        if (spacingChanged)
+            child->setLineSpacing();
     }
 
     applyViewSettings(keys);

@@ -6,6 +6,7 @@
 
 class AutoGenTab;
 class ChapterTab;
+class EditorTab;
 class EmbellishTab;
 class GeneralTab;
 class LogTab;
@@ -33,7 +34,7 @@ public:
     const QStringList &appliedKeys() const { return lastAppliedKeys; }
 
     GeneralTab *generalTab;
-    PreferencesPage *editorTab;
+    EditorTab *editorTab;
     ShortcutsConfigForm *shortcutsConfigForm;
     SaveTab *saveTab;
     SearchTab *searchTab;
@@ -56,6 +57,8 @@ public slots:
     void apply();
     void ok();
     void cancel();
+    // Closing without applying: the pages undo their previews.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

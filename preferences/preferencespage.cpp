@@ -33,6 +33,10 @@ void PreferencesPage::store(QSettings &settings, const QString &key, const QVari
     settings.setValue(key, value);
 }
 
+void PreferencesPage::cancelled()
+{
+}
+
 QStringList PreferencesPage::restartKeys() const
 {
     return {};

@@ -25,6 +25,8 @@ public:
     virtual void readSettings();
     // Writes the changed keys and returns them.
     virtual QStringList writeSettings();
+    // The dialog closed without applying: undo what the page showed meanwhile.
+    virtual void cancelled();
     // The page's keys that take effect only at the next start.
     virtual QStringList restartKeys() const;
 

@@ -1,5 +1,6 @@
 # Sources of preferences/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    preferences/editortab.cpp preferences/editortab.h
     preferences/embellishtab.cpp preferences/embellishtab.h
     preferences/generaltab.cpp preferences/generaltab.h
     preferences/logtab.cpp preferences/logtab.h
