@@ -4,6 +4,7 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "preferences/preferencesdialog.h"
+#include "preferences/preferencesdialogex.h"
 #include "preferences/shortcuts.h"
 
 #include <QAction>
@@ -45,6 +46,9 @@ void MainWindow::preferences()
 void MainWindow::preferencesEx()
 {
     qDebug() << "void MainWindow::preferencesEx()";
+    if (!preferencesDialogEx)
+        preferencesDialogEx = new PreferencesDialogEx(this);
+    preferencesDialogEx->exec();
 }
 
 void MainWindow::reloadPreferences(const uint index)

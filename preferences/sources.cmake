@@ -6,6 +6,7 @@ list(APPEND TESSARINE_SOURCES
     preferences/logtab.cpp preferences/logtab.h
     preferences/mainwindow_preferences.cpp
     preferences/preferencesdialog.cpp preferences/preferencesdialog.h
+    preferences/preferencesdialogex.cpp preferences/preferencesdialogex.h
     preferences/preferencespage.cpp preferences/preferencespage.h
     preferences/savetab.cpp preferences/savetab.h
     preferences/shortcutrecordlineedit.cpp preferences/shortcutrecordlineedit.h

@@ -7,3 +7,5 @@ set_target_properties(tessarine_settings_probe PROPERTIES RUNTIME_OUTPUT_DIRECTO
 add_dependencies(tst_preferences tessarine_settings_probe)
 target_compile_definitions(tst_preferences PRIVATE
     TESSARINE_SETTINGS_PROBE="$<TARGET_FILE:tessarine_settings_probe>")
+tessarine_add_test(tst_shortcuts ${CMAKE_CURRENT_SOURCE_DIR}/preferences/tst_shortcuts.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/preferences/preferencesfixture.h)

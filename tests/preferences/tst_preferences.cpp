@@ -6,6 +6,7 @@
 #include "language/embellish.h"
 #include "preferences/preferencesdialog.h"
 #include "preferences/preferencespage.h"
+#include "tests/preferences/preferencesfixture.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -166,18 +167,7 @@ private:
 
 void TestPreferences::withDialog(const std::function<void(PreferencesDialog *)> &act)
 {
-    bool ran = false;
-    TestSupport::answerNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<PreferencesDialog *>(modal);
-        if (dialog) {
-            ran = true;
-            act(dialog);
-        }
-        if (modal->isVisible())
-            modal->close();
-    });
-    window->preferencesAct->trigger();
-    QVERIFY(ran);
+    withPreferences(window, act);
 }
 
 void TestPreferences::initTestCase()
@@ -189,9 +179,8 @@ void TestPreferences::initTestCase()
     TestSupport::useProgramFolderCopy(*folder);
     TestSupport::clearSettings();
     startFont = QApplication::font();
-    window = new MainWindow;
     // The deferred start-up runs once, before any test looks at the window.
-    QTRY_VERIFY_WITH_TIMEOUT(window->pluginManager, 10000);
+    window = startedWindow();
 }
 
 void TestPreferences::init()
