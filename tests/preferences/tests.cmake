@@ -9,3 +9,5 @@ target_compile_definitions(tst_preferences PRIVATE
     TESSARINE_SETTINGS_PROBE="$<TARGET_FILE:tessarine_settings_probe>")
 tessarine_add_test(tst_shortcuts ${CMAKE_CURRENT_SOURCE_DIR}/preferences/tst_shortcuts.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/preferences/preferencesfixture.h)
+tessarine_add_test(tst_editortab ${CMAKE_CURRENT_SOURCE_DIR}/preferences/tst_editortab.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/preferences/preferencesfixture.h)
