@@ -33,10 +33,6 @@ void PreferencesPage::store(QSettings &settings, const QString &key, const QVari
     settings.setValue(key, value);
 }
 
-void PreferencesPage::cancelled()
-{
-}
-
 QStringList PreferencesPage::restartKeys() const
 {
     return {};

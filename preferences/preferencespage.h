@@ -26,7 +26,7 @@ public:
     // Writes the changed keys and returns them.
     virtual QStringList writeSettings();
     // The dialog closed without applying: undo what the page showed meanwhile.
-    virtual void cancelled();
+    virtual void cancelled() {}
     // The page's keys that take effect only at the next start.
     virtual QStringList restartKeys() const;
 

@@ -45,6 +45,10 @@ ShortcutsConfigForm::ShortcutsConfigForm(QWidget *parent) : PreferencesPage(pare
 {
     qDebug() << "ShortcutsConfigForm::ShortcutsConfigForm(QWidget*)";
     ui->setupUi(this);
+    // The buttons stay in place when the warning comes and goes.
+    QSizePolicy policy = ui->shortCutErrorWarningLabel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ui->shortCutErrorWarningLabel->setSizePolicy(policy);
     ui->shortCutErrorWarningLabel->hide();
     recorder = new ShortCutRecordLineEdit(this);
     ui->currentShortcutHorizontalLayout->addWidget(recorder);
