@@ -36,6 +36,7 @@ class TemplateDialog;
 struct TemplateReference;
 class TextBlockUserData;
 class TSFileSystemModel;
+class UpdateDialog;
 class WordCloudDialog;
 class WordEvaluateDialog;
 
@@ -478,6 +479,7 @@ public:
     // --- Members, in construction order ---
     QSettings settings;
     PluginManager *pluginManager = nullptr;
+    UpdateDialog *updateDialog = nullptr;
     unsigned int autoSaveFileInterval = 5;
     unsigned int autoSaveTemplateInterval = 3;
     QTimer *autoSaveTimer = nullptr;

@@ -1,5 +1,12 @@
 # Sources of online/ are listed here.
 list(APPEND TESSARINE_SOURCES
+    online/accountdialogs.cpp online/accountdialogs.h
+    online/logindialog.cpp online/logindialog.h
     online/mainwindow_online.cpp
+    online/networkaccessmanager.cpp online/networkaccessmanager.h
+    online/passwordstore.cpp online/passwordstore.h
+    online/simplecrypt.cpp online/simplecrypt.h
+    online/updatedialog.cpp online/updatedialog.h
+    online/website.cpp online/website.h
     online/pluginmanager.cpp online/pluginmanager.h
 )
