@@ -55,15 +55,10 @@ EditorTab::EditorTab(QWidget *parent) : PreferencesPage(parent)
 {
     qDebug() << "EditorTab::EditorTab(QWidget*)";
     loading = true;
-    auto checkBox = [this](const QString &text, const char *key) {
-        auto *box = new QCheckBox(text, this);
-        box->setObjectName(QLatin1String(key));
-        return box;
-    };
-    lineWrapCheckBox = checkBox(tr("自动换行"), "LineWrap");
-    highlightCurrentLineCheckBox = checkBox(tr("高亮显示当前行"), "HighlightCurrentLine");
-    highlightCurrentParagraphCheckBox = checkBox(tr("高亮显示当前段落"), "HighlightCurrentParagraph");
-    highlightAutoGenContentCheckBox = checkBox(tr("高亮显示自动生成内容"), "HighlightAutoGenContent");
+    lineWrapCheckBox = keyedCheckBox(tr("自动换行"), "LineWrap");
+    highlightCurrentLineCheckBox = keyedCheckBox(tr("高亮显示当前行"), "HighlightCurrentLine");
+    highlightCurrentParagraphCheckBox = keyedCheckBox(tr("高亮显示当前段落"), "HighlightCurrentParagraph");
+    highlightAutoGenContentCheckBox = keyedCheckBox(tr("高亮显示自动生成内容"), "HighlightAutoGenContent");
 
     // The font row.
     systemFontRadioButton = new QRadioButton(tr("系统默认字体"), this);
@@ -129,33 +124,21 @@ EditorTab::EditorTab(QWidget *parent) : PreferencesPage(parent)
     layout->addWidget(lineWrapCheckBox, 0, 0);
     layout->addWidget(highlightCurrentLineCheckBox, 1, 0);
     layout->addWidget(highlightCurrentParagraphCheckBox, 2, 0);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(tr("字体"), this));
-    fontRow->addWidget(systemFontRadioButton);
-    fontRow->addWidget(customFontRadioButton);
-    fontRow->addWidget(fontComboBox);
-    fontRow->addWidget(fontSizeComboBox);
-    fontRow->addStretch();
-    layout->addLayout(fontRow, 3, 0);
-    auto *spacingRow = new QHBoxLayout;
-    spacingRow->addWidget(new QLabel(tr("行距"), this));
-    spacingRow->addWidget(lineSpacingComboBox);
-    spacingRow->addWidget(lineSpacingFixedValueSpinBox);
-    spacingRow->addWidget(lineSpacingRangeLabel);
-    spacingRow->addStretch();
-    layout->addLayout(spacingRow, 4, 0);
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(new QLabel(tr("编辑区背景颜色/图片"), this));
-    backgroundRow->addWidget(backgroundTypeComboBox);
-    backgroundRow->addWidget(selectBackgroundPushButton);
-    backgroundRow->addWidget(backgroundColorPushButton);
-    backgroundRow->addWidget(backgroundPictureLineEdit, 1);
-    layout->addLayout(backgroundRow, 5, 0);
-    auto *autoGenRow = new QHBoxLayout;
-    autoGenRow->addWidget(highlightAutoGenContentCheckBox);
-    autoGenRow->addWidget(highlightAutoGenContentPushButton);
-    autoGenRow->addStretch();
-    layout->addLayout(autoGenRow, 6, 0);
+    auto addRow = [this, layout](int row, const QString &label, std::initializer_list<QWidget *> widgets) {
+        auto *line = new QHBoxLayout;
+        if (!label.isEmpty())
+            line->addWidget(new QLabel(label, this));
+        for (QWidget *widget : widgets)
+            line->addWidget(widget);
+        line->addStretch();
+        layout->addLayout(line, row, 0);
+    };
+    addRow(3, tr("字体"), {systemFontRadioButton, customFontRadioButton, fontComboBox, fontSizeComboBox});
+    addRow(4, tr("行距"), {lineSpacingComboBox, lineSpacingFixedValueSpinBox, lineSpacingRangeLabel});
+    backgroundPictureLineEdit->setMinimumWidth(240);
+    addRow(5, tr("编辑区背景颜色/图片"),
+           {backgroundTypeComboBox, selectBackgroundPushButton, backgroundColorPushButton, backgroundPictureLineEdit});
+    addRow(6, QString(), {highlightAutoGenContentCheckBox, highlightAutoGenContentPushButton});
     layout->setRowStretch(7, 1);
 
     loading = false;

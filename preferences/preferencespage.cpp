@@ -1,5 +1,6 @@
 #include "preferences/preferencespage.h"
 
+#include <QCheckBox>
 #include <QSettings>
 
 PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent)
@@ -48,6 +49,13 @@ void PreferencesPage::markLoaded()
     loaded.clear();
     for (const Value &row : values())
         loaded.insert(row.key, row.value);
+}
+
+QCheckBox *PreferencesPage::keyedCheckBox(const QString &text, const char *key)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(key));
+    return box;
 }
 
 int PreferencesPage::storedCheckState(const QVariant &value)

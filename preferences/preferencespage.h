@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
+class QCheckBox;
 class QSettings;
 
 // One page of the preferences dialog. readSettings loads the widgets from the
@@ -43,6 +44,9 @@ protected:
     virtual void store(QSettings &settings, const QString &key, const QVariant &value) const;
     // Makes what the widgets hold now the values loaded.
     void markLoaded();
+
+    // A check box of the page carrying its settings key as object name.
+    QCheckBox *keyedCheckBox(const QString &text, const char *key);
 
     // A stored check box: 2 when the value reads as on (a non-zero number,
     // or a boolean true), else 0.

@@ -73,11 +73,7 @@ private:
 
 void TestEditorTab::initTestCase()
 {
-    g_enableAutoUpgrade = false;
-    folder = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*folder);
-    TestSupport::clearSettings();
-    window = startedWindow();
+    window = startInProgramCopy(folder);
     QVERIFY(window->pluginManager);
 }
 

@@ -177,15 +177,12 @@ void TestPreferences::withDialog(const std::function<void(PreferencesDialog *)> 
 
 void TestPreferences::initTestCase()
 {
-    g_enableAutoUpgrade = false;
     g_supportedLocaleList.insert(QStringLiteral("简体中文"), QStringLiteral("zh_CN"));
     g_supportedLocaleList.insert(QStringLiteral("繁体中文"), QStringLiteral("zh_TW"));
-    folder = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*folder);
-    TestSupport::clearSettings();
     startFont = QApplication::font();
     // The deferred start-up runs once, before any test looks at the window.
-    window = startedWindow();
+    window = startInProgramCopy(folder);
+    QVERIFY(window->pluginManager);
 }
 
 void TestPreferences::init()

@@ -102,11 +102,7 @@ private:
 
 void TestShortcuts::initTestCase()
 {
-    g_enableAutoUpgrade = false;
-    folder = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*folder);
-    TestSupport::clearSettings();
-    window = startedWindow();
+    window = startInProgramCopy(folder);
     QVERIFY(window->pluginManager);
 }
 
