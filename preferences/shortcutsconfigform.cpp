@@ -238,7 +238,10 @@ QVector<PreferencesPage::Value> ShortcutsConfigForm::values() const
 
 void ShortcutsConfigForm::store(QSettings &settings, const QString &key, const QVariant &value) const
 {
-    const QString text = value.toString();
+    // Stored without the separator the recorder leaves after the last key.
+    QString text = value.toString();
+    if (text.endsWith(QLatin1String(", ")))
+        text.chop(2);
     for (int row = 0; row < ui->shortcutsTableWidget->rowCount(); ++row) {
         if (cell(row, KeyColumn) != key)
             continue;

@@ -297,7 +297,10 @@ void TestShortcuts::recording()
         dialog->okPushButton->click();
     });
     QVERIFY(!QWidget::keyboardGrabber());
-    QCOMPARE(QSettings().value(key).toString(), recorded);
+    QString stored = recorded;
+    if (stored.endsWith(QLatin1String(", ")))
+        stored.chop(2);
+    QCOMPARE(QSettings().value(key).toString(), stored);
     for (const ActionTables::Shortcut &shortcut : ActionTables::shortcuts()) {
         if (QStringLiteral("Shortcuts/") + QLatin1String(shortcut.key ? shortcut.key : "") == key) {
             QAction *action = shortcut.member ? window->*shortcut.member : *shortcut.global;
@@ -317,7 +320,7 @@ void TestShortcuts::keypadKeyAfterRestart()
         TestSupport::MessageBoxCloser closer;
         dialog->okPushButton->click();
     });
-    QCOMPARE(QSettings().value(QStringLiteral("Shortcuts/GoToLine")).toString(), QStringLiteral("Alt+Num+1, "));
+    QCOMPARE(QSettings().value(QStringLiteral("Shortcuts/GoToLine")).toString(), QStringLiteral("Alt+Num+1"));
     delete window;
     window = startedWindow();
     QCOMPARE(window->gotoLineAct->shortcut(), QKeySequence(Qt::ALT | Qt::KeypadModifier | Qt::Key_1));
