@@ -449,11 +449,14 @@ public slots:
     void preferencesEx();
     void reloadPreferences(const uint index);
 
-    // --- Online services and information (online/mainwindow_online.cpp) ---
+    // --- Online services and information (online/mainwindow_online.cpp,
+    // online/mainwindow_information.cpp, online/mainwindow_browser.cpp) ---
 public:
     void checkUpdateSettings();
     void createBrowserStatusBar();
 public slots:
+    // Shows the page at text in the current page sub-window or a new one.
+    void urlActivated(const QString &text);
     void about();
     void bugReport();
     void checkUpdate();
@@ -559,6 +562,7 @@ public:
     QPointer<QPushButton> insertOverwritePushButton;
     QPointer<QLabel> dateLabel;
     QPointer<QLabel> timeLabel;
+    QPointer<QLabel> loadProgressLabel;
 
     int currentStyleId = 0;
     Embellish *mainThreadEmbellish = nullptr;
