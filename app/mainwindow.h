@@ -32,6 +32,7 @@ class OutputDialogEx;
 class PluginManager;
 class PoemConfigDialog;
 class PreferencesDialog;
+class PreferencesDialogEx;
 class SearchDialog;
 class TemplateDialog;
 struct TemplateReference;
@@ -491,6 +492,7 @@ public:
     // Rebuilds a 自建 menu (1 梗概, 2 章节, 3 语段) from its stored list.
     void rebuildUserDefinedTemplateMenu(int kind);
     PreferencesDialog *preferencesDialog = nullptr;
+    PreferencesDialogEx *preferencesDialogEx = nullptr;
 public slots:
     void preferences();
     void preferencesEx();

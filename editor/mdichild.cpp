@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -507,25 +509,45 @@ void MdiChild::setEncoding(const QString &enc)
     emit encodingChanged(encoding);
 }
 
+bool MdiChild::isUsableBackgroundPicture(const QString &path)
+{
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() && QImageReader(path).canRead();
+}
+
 void MdiChild::changeBackground(QString colorFileName)
 {
     qDebug() << "void MdiChild::changeBackground(QString): colorFileName =" << colorFileName;
-    if (colorFileName.startsWith(QLatin1Char('#')))
-        setStyleSheet(QStringLiteral("MdiChild { background-color: ") + colorFileName
+    // Anything but a colour or a picture is refused: the style sheet stays.
+    if (colorFileName.startsWith(QLatin1Char('#'))) {
+        if (!QColor::isValidColor(colorFileName)) {
+            qWarning() << "Refused background colour" << colorFileName;
+            return;
+        }
+        setStyleSheet(QStringLiteral("MdiChild { background-color: ") + QColor(colorFileName).name()
                       + QStringLiteral("; }"));
-    else if (colorFileName.isEmpty())
+    } else if (colorFileName.isEmpty()) {
         setStyleSheet(QString());
-    else
+    } else if (!isUsableBackgroundPicture(colorFileName)) {
+        qWarning() << "Refused background picture" << colorFileName;
+    } else {
         setStyleSheet(QStringLiteral("MdiChild { background-image: url(\"") + colorFileName
                       + QStringLiteral("\"); }"));
+    }
 }
 
 void MdiChild::setCustomFont()
 {
     qDebug() << "void MdiChild::setCustomFont()";
     QSettings settings;
-    if (settings.value(QStringLiteral("EditorFontType"), 0).toInt() != 1)
+    if (settings.value(QStringLiteral("EditorFontType"), 0).toInt() != 1) {
+        setFont(QFont());
         return;
+    }
     QFont font(settings.value(QStringLiteral("EditorFontFamily")).toString());
     const double size = settings.value(QStringLiteral("EditorFontSize"), 0).toDouble();
     if (size > 0)

@@ -45,6 +45,9 @@ public:
     void magicLamp(const QString &word, const QPoint &position);
 
     static bool isTsLogFile(const QString &text);
+    // A background picture must be a readable image whose path can stand
+    // quoted in a style sheet.
+    static bool isUsableBackgroundPicture(const QString &path);
     static QString str2LogStr(const QString &text);
 
     bool untitled = true;
