@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -75,9 +76,18 @@ QString dictEntryHtml(const QVector<QStringList> &rows, unsigned int code, const
     const QString mark = QStringLiteral("<font color=\"DarkOrange\">%1</font>");
     QString html;
     for (const QStringList &row : rows) {
-        QString block = row.value(0) + QStringLiteral(": ") + row.value(1);
-        if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY)
-            block += QLatin1Char(' ') + row.value(2);
+        QString block = row.value(0) + QStringLiteral(": ");
+        if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY) {
+            block += row.value(1) + QLatin1Char(' ') + row.value(2);
+        } else {
+            // Word, definition, then pinyin and part of speech where the database has them;
+            // the part of speech stands in for a missing definition.
+            QStringList parts{row.value(2), row.value(1)};
+            if (row.value(1).isEmpty() && !row.value(3).isEmpty())
+                parts.last() = QStringLiteral("〔") + row.value(3) + QStringLiteral("〕");
+            parts.removeAll(QString());
+            block += parts.join(QLatin1Char(' '));
+        }
         block = block.toHtmlEscaped();
         const QString escapedWord = word.toHtmlEscaped();
         if (!escapedWord.isEmpty())
@@ -523,14 +533,19 @@ void MainWindow::dictSearch(const QString &word, const bool exactly)
 
     dictListWidget->clear();
     QStringList headwords;
+    QSet<QString> seen; // a wildcard may match every word of the dictionary
     for (const QStringList &row : rows) {
         const QString headword = row.value(0);
-        if (headwords.contains(headword))
+        if (seen.contains(headword))
             continue;
+        seen.insert(headword);
         headwords << headword;
-        auto *item = new QListWidgetItem(headword, dictListWidget);
-        item->setForeground(QBrush(QColor(QStringLiteral("DarkOrange"))));
     }
+    // One insertion for the whole list.
+    dictListWidget->addItems(headwords);
+    const QBrush found(QColor(QStringLiteral("DarkOrange")));
+    for (int i = 0; i < dictListWidget->count(); ++i)
+        dictListWidget->item(i)->setForeground(found);
     if (headwords.isEmpty()) {
         auto *item = new QListWidgetItem(tr("未找到对应词条"), dictListWidget);
         item->setForeground(QBrush(QColor(QStringLiteral("Red"))));
