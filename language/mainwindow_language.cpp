@@ -74,15 +74,21 @@ void showDictPage(QDockWidget *dock, QWidget *page)
 QString dictEntryHtml(const QVector<QStringList> &rows, unsigned int code, const QString &word)
 {
     const QString mark = QStringLiteral("<font color=\"DarkOrange\">%1</font>");
+    // Pinyin goes in the generic sans-serif face: some Chinese faces (WenQuanYi
+    // Micro Hei) have empty glyphs for the third-tone letters. Private-use marks
+    // hold its place until the highlighting is done.
+    const QChar pinyinStart(0xE000);
+    const QChar pinyinEnd(0xE001);
+    auto pinyin = [&](const QString &text) { return text.isEmpty() ? text : pinyinStart + text + pinyinEnd; };
     QString html;
     for (const QStringList &row : rows) {
         QString block = row.value(0) + QStringLiteral(": ");
         if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY) {
-            block += row.value(1) + QLatin1Char(' ') + row.value(2);
+            block += pinyin(row.value(1)) + QLatin1Char(' ') + row.value(2);
         } else {
-            // Word, definition, then pinyin and part of speech where the database has them;
-            // the part of speech stands in for a missing definition.
-            QStringList parts{row.value(2), row.value(1)};
+            // Columns: word, definition, pinyin, part of speech. The part of
+            // speech stands in for a missing definition.
+            QStringList parts{pinyin(row.value(2)), row.value(1)};
             if (row.value(1).isEmpty() && !row.value(3).isEmpty())
                 parts.last() = QStringLiteral("〔") + row.value(3) + QStringLiteral("〕");
             parts.removeAll(QString());
@@ -94,6 +100,8 @@ QString dictEntryHtml(const QVector<QStringList> &rows, unsigned int code, const
             block.replace(escapedWord, mark.arg(escapedWord));
         if (word != QStringLiteral("～"))
             block.replace(QStringLiteral("～"), mark.arg(QStringLiteral("～")));
+        block.replace(pinyinStart, QStringLiteral("<span style=\"font-family: sans-serif\">"));
+        block.replace(pinyinEnd, QStringLiteral("</span>"));
         html += QStringLiteral("<p>") + block + QStringLiteral("</p>");
     }
     return html;

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <memory>
@@ -391,16 +392,18 @@ void TestDictionaryData::dock_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("entry"); // the start of the entry shown; empty: the miss message
-    QTest::newRow("word without a definition") << "电脑" << "电脑: diàn nǎo 〔名词〕";
-    QTest::newRow("frequent word") << "觉得" << "觉得: jué de 〔动〕产生某种感觉；认为";
-    QTest::newRow("single character") << "了" << "了: le / liǎo ";
-    QTest::newRow("not a word") << "电脑鼠标" << "";
+    QTest::addColumn<QString>("pinyin");
+    QTest::newRow("word without a definition") << "电脑" << "电脑: diàn nǎo 〔名词〕" << "diàn nǎo";
+    QTest::newRow("frequent word") << "觉得" << "觉得: jué de 〔动〕产生某种感觉；认为" << "jué de";
+    QTest::newRow("single character") << "了" << "了: le / liǎo 〔助词〕" << "le / liǎo";
+    QTest::newRow("not a word") << "电脑鼠标" << "" << "";
 }
 
 void TestDictionaryData::dock()
 {
     QFETCH(QString, typed);
     QFETCH(QString, entry);
+    QFETCH(QString, pinyin);
     if (!window) {
         TestSupport::useProgramFolderCopy(folder);
         TestSupport::clearSettings();
@@ -422,6 +425,13 @@ void TestDictionaryData::dock()
     QCOMPARE(window->dictListWidget->count(), 1);
     const QString shown = window->dictTextEdit->toPlainText();
     QVERIFY2(shown.startsWith(entry), qPrintable(shown));
+    // The pinyin, and only it, is set in a face that has every tone mark.
+    QTextCursor cursor(window->dictTextEdit->document());
+    for (int i = 0; i < shown.size(); ++i) {
+        cursor.setPosition(i + 1);
+        const bool inPinyin = i >= shown.indexOf(pinyin) && i < shown.indexOf(pinyin) + pinyin.size();
+        QCOMPARE(cursor.charFormat().fontFamily() == QStringLiteral("sans-serif"), inPinyin);
+    }
 }
 
 TESSARINE_TEST_MAIN(TestDictionaryData)
