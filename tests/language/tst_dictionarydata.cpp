@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -18,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // The shipped dictionaries: their sources in data-src/Dictionary, the
@@ -25,11 +25,13 @@
 
 namespace {
 
-// What the written definitions hold so far; to be raised to 5000, 5000 and
-// 3000 as the remaining definition files land in data-src/Dictionary/释义.
+// What the written definitions hold so far; to be raised to 5000 (or more),
+// 5000, 3000 (or more) and 3000 as the definition files land in
+// data-src/Dictionary/释义.
 constexpr int minimumDefinedWords = 388;
-constexpr int minimumDefinedFrequentWords = 206; // of the 5,000 most frequent han-only jieba words
+constexpr int minimumDefinedFrequentWords = 206; // of the 5,000 most frequent jieba words
 constexpr int minimumIdioms = 272;
+constexpr int minimumFrequentIdioms = 197; // of the 3,000 most frequent idioms of 成语.db
 // White-list words without pinyin may only be those with no Chinese character
 // (AT&T, C++); at most this many.
 constexpr int maximumWordsWithoutPinyin = 20;
@@ -70,20 +72,54 @@ QVector<QStringList> sourceRows(const QString &path)
     return rows;
 }
 
-// jieba's words with their frequency, first entry of a word.
-QHash<QString, qint64> jiebaFrequencies()
+struct JiebaWord
+{
+    QString word;
+    qint64 frequency;
+    QString tag;
+};
+
+// jieba's words in the dictionary's order, first entry of a word.
+QVector<JiebaWord> jiebaWords()
 {
     QFile file(sourceFolder() + QStringLiteral("/jieba-dict.txt"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the jieba dictionary");
-    QHash<QString, qint64> frequencies;
+    QVector<JiebaWord> words;
+    QSet<QString> seen;
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> cells = line.split(' ');
         const QString word = QString::fromUtf8(cells.first());
-        if (cells.size() >= 3 && !frequencies.contains(word))
-            frequencies.insert(word, cells.at(1).toLongLong());
+        if (cells.size() >= 3 && !seen.contains(word)) {
+            seen.insert(word);
+            words.append({word, cells.at(1).toLongLong(), QString::fromUtf8(cells.at(2))});
+        }
     }
-    return frequencies;
+    return words;
+}
+
+// The count most frequent words of Chinese characters only (as the builder
+// counts them) that pass the filter; ties keep the dictionary's order.
+QStringList mostFrequent(int count, const std::function<bool(const JiebaWord &)> &filter)
+{
+    QVector<JiebaWord> words = jiebaWords();
+    const QRegularExpression han(QStringLiteral("^[\\x{3400}-\\x{9FFF}]+$"));
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [&](const JiebaWord &w) { return !han.match(w.word).hasMatch() || !filter(w); }),
+                words.end());
+    std::stable_sort(words.begin(), words.end(),
+                     [](const JiebaWord &a, const JiebaWord &b) { return a.frequency > b.frequency; });
+    QStringList result;
+    for (int i = 0; i < count && i < words.size(); ++i)
+        result << words.at(i).word;
+    return result;
+}
+
+// How many of the words the set holds.
+int covered(const QStringList &words, const QStringList &set)
+{
+    const QSet<QString> lookUp(set.begin(), set.end());
+    return int(std::count_if(words.begin(), words.end(), [&](const QString &w) { return lookUp.contains(w); }));
 }
 
 // The definition with its part-of-speech marks and stops taken away, to tell a
@@ -96,18 +132,7 @@ QString bareText(const QString &definition)
     return text;
 }
 
-// Runs one query and returns its first column, every row.
-QStringList column(QSqlDatabase &db, const QString &statement)
-{
-    QSqlQuery query(db);
-    if (!query.exec(statement))
-        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString();
-    return values;
-}
-
+// A database opened read-only for the length of one test.
 class Database
 {
 public:
@@ -125,12 +150,17 @@ public:
         QSqlDatabase::removeDatabase(name);
     }
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+    // The first column of every row of one query.
     QStringList column(const QString &statement) const
     {
-        QSqlDatabase database = db();
-        return ::column(database, statement);
+        QSqlQuery query(db());
+        if (!query.exec(statement))
+            qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
     }
-    int count(const QString &statement) const { return column(statement).value(0).toInt(); }
 
 private:
     QString name;
@@ -192,7 +222,9 @@ void TestDictionaryData::sources()
     QFETCH(QString, prefix);
     QFETCH(QString, header);
     QFETCH(int, mostCells);
-    const QHash<QString, qint64> jieba = jiebaFrequencies();
+    QSet<QString> jieba;
+    for (const JiebaWord &entry : jiebaWords())
+        jieba.insert(entry.word);
     QStringList faults;
     for (const QString &file : sourceFiles(name, prefix)) {
         const QString path = sourceFolder() + QLatin1Char('/') + file;
@@ -232,17 +264,7 @@ void TestDictionaryData::dictionary()
     QVERIFY2(defined.size() >= minimumDefinedWords, qPrintable(QString::number(defined.size())));
 
     // The most frequent words carry a definition.
-    const QHash<QString, qint64> jieba = jiebaFrequencies();
-    QVector<QPair<qint64, QString>> hanWords;
-    for (auto it = jieba.cbegin(); it != jieba.cend(); ++it) {
-        if (it.key().count(ideograph) == it.key().size())
-            hanWords.append({-it.value(), it.key()});
-    }
-    std::sort(hanWords.begin(), hanWords.end());
-    const QSet<QString> definedSet(defined.begin(), defined.end());
-    int frequentDefined = 0;
-    for (int i = 0; i < 5000 && i < hanWords.size(); ++i)
-        frequentDefined += definedSet.contains(hanWords.at(i).second) ? 1 : 0;
+    const int frequentDefined = covered(mostFrequent(5000, [](const JiebaWord &) { return true; }), defined);
     QVERIFY2(frequentDefined >= minimumDefinedFrequentWords, qPrintable(QString::number(frequentDefined)));
 }
 
@@ -254,8 +276,13 @@ void TestDictionaryData::idiomDictionary()
     QCOMPARE(data.column(QStringLiteral("SELECT Word FROM 成语词典 WHERE COALESCE(Pinyin, '') = ''"
                                         " OR COALESCE(TRIM(Explanation), '') = '' OR Explanation = Word LIMIT 20")),
              QStringList());
-    const int idioms = data.count(QStringLiteral("SELECT COUNT(*) FROM 成语词典"));
-    QVERIFY2(idioms >= minimumIdioms, qPrintable(QString::number(idioms)));
+    const QStringList idioms = data.column(QStringLiteral("SELECT Word FROM 成语词典"));
+    QVERIFY2(idioms.size() >= minimumIdioms, qPrintable(QString::number(idioms.size())));
+    // The idioms of 成语.db (jieba's, four characters or more) by frequency.
+    const int frequent = covered(
+        mostFrequent(3000, [](const JiebaWord &w) { return w.tag == QLatin1String("i") && w.word.size() >= 4; }),
+        idioms);
+    QVERIFY2(frequent >= minimumFrequentIdioms, qPrintable(QString::number(frequent)));
 }
 
 void TestDictionaryData::whiteListHasPinyin()
