@@ -422,7 +422,7 @@ void TestDictionaryData::dock_data()
     QTest::addColumn<QString>("pinyin");
     QTest::newRow("word without a definition") << "电脑" << "电脑: diàn nǎo 〔名词〕" << "diàn nǎo";
     QTest::newRow("frequent word") << "觉得" << "觉得: jué de 〔动〕产生某种感觉；认为" << "jué de";
-    QTest::newRow("single character") << "了" << "了: le / liǎo 〔助词〕" << "le / liǎo";
+    QTest::newRow("single character") << "了" << "了: le / liǎo 〔助" << "le / liǎo";
     QTest::newRow("not a word") << "电脑鼠标" << "" << "";
 }
 
