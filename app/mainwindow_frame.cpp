@@ -626,6 +626,8 @@ void MainWindow::createDockWindows()
 
     dictListWidget = new QListWidget(dictDock);
     dictListWidget->setWindowTitle(tr("词典"));
+    // One line per headword; a wildcard may list the whole dictionary.
+    dictListWidget->setUniformItemSizes(true);
     dictTextEdit = new QTextEdit(dictDock);
     dictTextEdit->setReadOnly(true);
     dictTextEdit->hide();
