@@ -5,9 +5,11 @@ list(APPEND TESSARINE_SOURCES
     editor/docxwriter.cpp editor/docxwriter.h
     editor/filepropertydialog.cpp editor/filepropertydialog.h
     editor/dirtreeview.cpp editor/dirtreeview.h
+    editor/documentsearch.cpp editor/documentsearch.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
     editor/mainwindow_clipboard.cpp
     editor/mainwindow_documents.cpp
+    editor/mainwindow_editing.cpp
     editor/mainwindow_export.cpp
     editor/mdiarea.cpp editor/mdiarea.h
     editor/mdichild.cpp editor/mdichild.h
