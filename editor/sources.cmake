@@ -3,11 +3,14 @@ list(APPEND TESSARINE_SOURCES
     editor/comboboxhistory.cpp editor/comboboxhistory.h
     editor/dirtreeview.cpp editor/dirtreeview.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
+    editor/foldersearch.cpp editor/foldersearch.h
     editor/mainwindow_documents.cpp
+    editor/mainwindow_search.cpp
     editor/mdiarea.cpp editor/mdiarea.h
     editor/mdichild.cpp editor/mdichild.h
     editor/safesave.cpp editor/safesave.h
     editor/searchdialog.cpp editor/searchdialog.h
+    editor/searchresulttable.cpp editor/searchresulttable.h
     editor/textencoding.cpp editor/textencoding.h
     editor/tsfilesystemmodel.cpp editor/tsfilesystemmodel.h
 )
