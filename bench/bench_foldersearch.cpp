@@ -1,6 +1,13 @@
 // Searches a folder of 5000 drafts (300 MB, GB18030 and UTF-8 mixed) for one
 // word and compares the hits with grep over the UTF-8 form of every file, and
 // the time with grep -rc (and rg -c when installed) over the same folder.
+// Each time is the median of RUNS runs over a warm page cache.
+//
+// This side: FolderSearch lists the folder, reads every file, finds its
+// encoding (mark, strict UTF-8, else GB18030), finds the word in either
+// encoding and collects every hit line decoded (file, line, position, text).
+// grep -rc and rg -c: count the lines holding the word's UTF-8 bytes, so they
+// miss the GB18030 hits.
 //
 //   bench_foldersearch [FOLDER]   (made by make_search_corpus.py when missing)
 #include "editor/foldersearch.h"
@@ -11,13 +18,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
 const char *const WORD = "长城";
-const int RUNS = 3;
+const int RUNS = 7;
 
 QString shellQuote(const QString &text)
 {
@@ -34,17 +43,18 @@ QByteArray runShell(const QString &line)
     return process.readAllStandardOutput();
 }
 
-// Best of RUNS, in milliseconds.
-double bestTime(const std::function<void()> &work)
+// Median of RUNS, in milliseconds.
+double medianTime(const std::function<void()> &work)
 {
-    double best = 1e12;
+    std::vector<double> times;
     for (int i = 0; i < RUNS; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
+        times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 // The sum of the counts that grep -rc prints, one "path:count" a line.
@@ -95,13 +105,13 @@ int main(int argc, char *argv[])
     const qint64 expected = sumCounts(runShell(grepLine.arg(shellQuote(mirror))));
 
     int hits = 0;
-    const double searchMs = bestTime([&] { hits = searchHits(corpus, 0); });
+    const double searchMs = medianTime([&] { hits = searchHits(corpus, 0); });
     int singleHits = 0;
-    const double singleMs = bestTime([&] { singleHits = searchHits(corpus, 1); });
-    const double grepMs = bestTime([&] { runShell(grepLine.arg(shellQuote(corpus)) + QStringLiteral(" > /dev/null")); });
+    const double singleMs = medianTime([&] { singleHits = searchHits(corpus, 1); });
+    const double grepMs = medianTime([&] { runShell(grepLine.arg(shellQuote(corpus)) + QStringLiteral(" > /dev/null")); });
     double rgMs = 0;
     if (!QStandardPaths::findExecutable(QStringLiteral("rg")).isEmpty())
-        rgMs = bestTime([&] {
+        rgMs = medianTime([&] {
             runShell(QStringLiteral("rg -c %1 %2 > /dev/null").arg(shellQuote(word), shellQuote(corpus)));
         });
 

@@ -4,7 +4,7 @@
     make_search_corpus.py FOLDER [FILES [MEGABYTES]]
 
 FOLDER/corpus holds FILES text files (5000) of about MEGABYTES (300) in all,
-in 50 sub-folders, every other file GB18030 and the rest UTF-8 (a tenth of
+(MB = 10^6 bytes) in 50 sub-folders, every other file GB18030 and the rest UTF-8 (a tenth of
 those with a byte-order mark). FOLDER/utf8 mirrors it with every file in UTF-8
 (the GB18030 ones through iconv), for grep to count the hits against.
 """
@@ -43,7 +43,7 @@ def main():
     megabytes = float(sys.argv[3]) if len(sys.argv) > 3 else 300
     rng = random.Random(20240521)
     pool = [make_line(rng, rng.random() < 0.02) for _ in range(20000)]
-    per_file = int(megabytes * 1024 * 1024 / files)
+    per_file = int(megabytes * 1000 * 1000 / files)
     corpus = os.path.join(folder, "corpus")
     mirror = os.path.join(folder, "utf8")
     for index in range(files):
