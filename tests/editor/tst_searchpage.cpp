@@ -362,15 +362,7 @@ void TestSearchPage::saveCheckedAsAtomTemplate()
     table->item(2, CHECK)->setCheckState(Qt::Checked);
     const QString expected = QDir::currentPath() + QStringLiteral("/Templates/Atom/word.tsm");
     QString proposed;
-    TestSupport::answerNextModal([&proposed](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            widget->close();
-            return;
-        }
-        proposed = dialog->selectedFiles().value(0);
-        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
-    });
+    TestSupport::answerNextFileDialog(true, &proposed);
     TestSupport::MessageBoxCloser closer;
     page->saveAsAtomTemplateAct->trigger();
     QCOMPARE(proposed, expected);
