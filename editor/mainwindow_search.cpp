@@ -4,8 +4,6 @@
 #include "app/codes.h"
 #include "editor/mdichild.h"
 #include "editor/searchdialog.h"
-#include "templates/templatedialog.h"
-#include "templates/templateitem.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,7 +17,6 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QtDebug>
 
@@ -84,7 +81,7 @@ void MainWindow::createSearchDialog()
     connect(searchDialog->filesTable, &QTableWidget::cellActivated, this, &MainWindow::openFileOfItem);
     connect(searchDialog->includeComboBox, &QComboBox::editTextChanged, this, &MainWindow::updateSearchTabText);
     connect(searchDialog->saveAsAtomTemplateAct, &QAction::triggered, this,
-            &MainWindow::saveSelectedItemsAsAtomTemplate);
+            QOverload<>::of(&MainWindow::saveSelectedItemsAsAtomTemplate));
 }
 
 void MainWindow::search()
@@ -146,33 +143,7 @@ void MainWindow::saveSelectedItemsAsAtomTemplate()
         if (table->item(row, CHECK_COLUMN)->checkState() == Qt::Checked)
             texts << table->item(row, TEXT_COLUMN)->text();
     }
-    if (texts.isEmpty()) {
-        QMessageBox::information(this, tr("提示"), tr("请先勾选要保存的搜索结果。"));
-        return;
-    }
-    const QString name = searchDialog->getSearchString();
-    if (openTemplate(name + QStringLiteral(".tsm"), QString(), -1, false, TEMPLATE_TYPE_TSM_FILE, true)
-        != ERROR_CODE_SUCCESS)
-        return;
-    TemplateDialog *page = currentTemplatePage();
-    if (!page)
-        return;
-    QTreeWidget *tree = page->getParagraphList();
-    QTreeWidgetItem *entry = tree->currentItem();
-    if (!entry && tree->topLevelItemCount() > 0)
-        entry = tree->topLevelItem(0);
-    if (!entry)
-        return;
-    QStringList listed = TemplateItem::contentListTexts(entry);
-    for (const QString &text : qAsConst(texts)) {
-        if (text.isEmpty() || listed.contains(text))
-            continue;
-        TemplateItem::appendContent(entry, text);
-        listed << text;
-    }
-    TemplateItem::fillContentList(page->getContentList(), entry);
-    setTemplateModified(true, -1);
-    saveTemplate(false, false);
+    saveSelectedItemsAsAtomTemplate(searchDialog->getSearchString(), texts);
 }
 
 void MainWindow::webSearch()

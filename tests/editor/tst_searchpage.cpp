@@ -110,9 +110,6 @@ private slots:
     void webSearchNeedsAHost();
     void historiesTabAndRefusals();
 
-public slots:
-    void captureUrl(const QUrl &url) { openedUrls << url; }
-
 private:
     // Searches the folder with the page's own form; waits for its end.
     void search(const QString &folder, const QString &include, const QString &exclude = QString(),
@@ -123,7 +120,8 @@ private:
     std::unique_ptr<QTemporaryDir> program;
     std::unique_ptr<QTemporaryDir> dir;
     SearchDialog *page = nullptr;
-    QList<QUrl> openedUrls;
+    TestSupport::UrlCatcher catcher;
+    QList<QUrl> &openedUrls = catcher.urls;
 };
 
 void TestSearchPage::initTestCase()
@@ -138,7 +136,7 @@ void TestSearchPage::initTestCase()
     page = window->searchDialog;
     QVERIFY(page);
     for (const char *scheme : {"https", "file"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "captureUrl");
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
 }
 
 void TestSearchPage::cleanupTestCase()
