@@ -28,7 +28,10 @@ QPalette::ColorGroup colorGroup(const QStyleOptionViewItem &option)
 SearchResultHeader::SearchResultHeader(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
 {
-    connect(this, &QHeaderView::sectionMoved, this, &SearchResultHeader::updateSectionIndex);
+    // The header moves the section itself; the move is only logged.
+    connect(this, &QHeaderView::sectionMoved, this, [](int logicalIndex, int oldVisualIndex, int newVisualIndex) {
+        qDebug() << "Section moved" << logicalIndex << oldVisualIndex << newVisualIndex;
+    });
 }
 
 void SearchResultHeader::setSelectAll(bool value)
@@ -42,12 +45,6 @@ void SearchResultHeader::setSelectAll(bool value)
 void SearchResultHeader::clearSelectAll()
 {
     setSelectAll(false);
-}
-
-void SearchResultHeader::updateSectionIndex(int logicalIndex, int oldVisualIndex, int newVisualIndex)
-{
-    qDebug() << "void SearchResultHeader::updateSectionIndex(int, int, int)" << logicalIndex << oldVisualIndex
-             << newVisualIndex;
 }
 
 void SearchResultHeader::mousePressEvent(QMouseEvent *event)

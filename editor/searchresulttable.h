@@ -27,7 +27,6 @@ signals:
 
 public slots:
     void clearSelectAll();
-    void updateSectionIndex(int logicalIndex, int oldVisualIndex, int newVisualIndex);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
