@@ -32,6 +32,7 @@ class OutputDialogEx;
 class PluginManager;
 class PoemConfigDialog;
 class PreferencesDialog;
+class PreferencesDialogEx;
 class SearchDialog;
 class TemplateDialog;
 struct TemplateReference;
@@ -43,8 +44,10 @@ class WordEvaluateDialog;
 
 class QAction;
 class QActionGroup;
+class QColor;
 class QComboBox;
 class QDockWidget;
+class QFont;
 class QFontComboBox;
 class QGridLayout;
 class QLabel;
@@ -57,6 +60,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTextBlockUserData;
+class QTextCharFormat;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -306,10 +310,11 @@ public slots:
     void autoFormat();
     void find();
     void replace();
-    void findReplace(const QString &findText, const QString &replaceText,
-                     const QTextDocument::FindFlag caseFlag, const QTextDocument::FindFlag wholeFlag,
-                     const bool backward, const bool regularExpression, const bool replacing,
-                     const bool all);
+    // True when a match is selected at the end.
+    bool findReplace(const QString &strFind, const QString &strReplace,
+                     const QTextDocument::FindFlag backward,
+                     const QTextDocument::FindFlag caseSensitivity, const bool wrapAround,
+                     const bool replace, const bool replaceAll, const bool regexp);
     void gotoCharacter();
     void gotoLine();
     void lineWrap();
@@ -351,6 +356,28 @@ public:
     };
     // The clock autoSaveCheck reads (replaceable, so the timing can be checked).
     std::function<QTime()> autoSaveClock;
+
+    // --- Editing, formatting, zoom and find (editor/mainwindow_editing.cpp) ---
+public:
+    // Every document at percent of its base font size (g_zoomFactor).
+    void zoomMdi(int percent);
+    void resetZoom();
+    void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
+    void fontChanged(const QFont &font);
+    void colorChanged(const QColor &color);
+    void alignmentChanged(Qt::Alignment alignment);
+    // The check states of the view and format actions from the active document.
+    void updateEditingActions();
+    // The "字数" label a moment after the active document changed.
+    void scheduleCharactersCount();
+public slots:
+    void zoom(const QString &text);
+    void currentCharFormatChanged(const QTextCharFormat &format);
+public:
+    // The editor formatting last worked on; none once it is closed.
+    QPointer<MdiChild> currentTextEdit;
+private:
+    QTimer *charactersCountTimer = nullptr;
 
     // --- Generation (generation/mainwindow_generation.cpp) ---
 public:
@@ -469,6 +496,7 @@ public:
     // Rebuilds a 自建 menu (1 梗概, 2 章节, 3 语段) from its stored list.
     void rebuildUserDefinedTemplateMenu(int kind);
     PreferencesDialog *preferencesDialog = nullptr;
+    PreferencesDialogEx *preferencesDialogEx = nullptr;
 public slots:
     void preferences();
     void preferencesEx();

@@ -1,6 +1,7 @@
 #ifndef TESSARINE_MDICHILD_H
 #define TESSARINE_MDICHILD_H
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QTextEdit>
@@ -29,11 +30,24 @@ public:
     void setLineSpacing();
     void toggleShowSymbol(bool on);
     void toggleHighlighter();
+    // Joins consecutive non-empty lines into paragraphs and indents each
+    // paragraph by two spaces, as one undoable step.
+    void autoFormat();
+    // Shows the text at percent of the editor's base font size.
+    void setZoom(int percent);
+    int zoom() const { return m_zoomPercent; }
+    // The zoom level steps on from percent (negative: out), within the bounds.
+    static int zoomLevelAfter(int percent, int steps);
+    static const int minimumZoom = 25;
+    static const int maximumZoom = 1600;
     // Word pop-ups of the marked word (a null word: the selection) at position.
     void newWordList(const QString &word, const QPoint &position);
     void magicLamp(const QString &word, const QPoint &position);
 
     static bool isTsLogFile(const QString &text);
+    // A background picture must be a readable image whose path can stand
+    // quoted in a style sheet.
+    static bool isUsableBackgroundPicture(const QString &path);
     static QString str2LogStr(const QString &text);
 
     bool untitled = true;
@@ -55,9 +69,11 @@ signals:
 public slots:
     void changeBackground(QString colorFileName);
     void documentWasModified();
+    void highlightCurrentLineAndParagraph();
     void reloadFilePath(QString path);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +99,11 @@ private:
 
     bool m_trackingModification = false;
     bool m_changingLayout = false;
+    // The font before zooming (unset: the application's), the zoom level and
+    // the wheel turn not yet used for a zoom step.
+    QFont m_customFont;
+    int m_zoomPercent = 100;
+    int m_wheelRemainder = 0;
     // The automatic save said once why it keeps a copy only.
     bool m_keptCopyNoticeShown = false;
 };

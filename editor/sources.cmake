@@ -2,10 +2,12 @@
 list(APPEND TESSARINE_SOURCES
     editor/comboboxhistory.cpp editor/comboboxhistory.h
     editor/dirtreeview.cpp editor/dirtreeview.h
+    editor/documentsearch.cpp editor/documentsearch.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
     editor/foldersearch.cpp editor/foldersearch.h
     editor/mainwindow_documents.cpp
     editor/mainwindow_search.cpp
+    editor/mainwindow_editing.cpp
     editor/mdiarea.cpp editor/mdiarea.h
     editor/mdichild.cpp editor/mdichild.h
     editor/safesave.cpp editor/safesave.h
