@@ -4,12 +4,15 @@ list(APPEND TESSARINE_SOURCES
     editor/dirtreeview.cpp editor/dirtreeview.h
     editor/documentsearch.cpp editor/documentsearch.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
+    editor/foldersearch.cpp editor/foldersearch.h
     editor/mainwindow_documents.cpp
+    editor/mainwindow_search.cpp
     editor/mainwindow_editing.cpp
     editor/mdiarea.cpp editor/mdiarea.h
     editor/mdichild.cpp editor/mdichild.h
     editor/safesave.cpp editor/safesave.h
     editor/searchdialog.cpp editor/searchdialog.h
+    editor/searchresulttable.cpp editor/searchresulttable.h
     editor/textencoding.cpp editor/textencoding.h
     editor/tsfilesystemmodel.cpp editor/tsfilesystemmodel.h
 )

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -135,6 +136,20 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
             b->click();
         else
             box->reject();
+    });
+}
+
+void answerNextFileDialog(bool accept, QString *proposed)
+{
+    answerNextModal([accept, proposed](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog *>(dialog)->done(accept ? QDialog::Accepted : QDialog::Rejected);
     });
 }
 

@@ -42,6 +42,10 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 1000
 // to *text when given.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
+// Accepts (or rejects) the next modal file dialog as it stands; the file it
+// proposes goes to *proposed when given. Any other modal widget is closed.
+void answerNextFileDialog(bool accept, QString *proposed = nullptr);
+
 // While alive, closes every modal message box that comes up (with its
 // default or escape button) and keeps its text.
 class MessageBoxCloser
