@@ -2,6 +2,7 @@
 list(APPEND TESSARINE_SOURCES
     editor/comboboxhistory.cpp editor/comboboxhistory.h
     editor/dirtreeview.cpp editor/dirtreeview.h
+    editor/documentreplace.cpp editor/documentreplace.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
     editor/mainwindow_documents.cpp
     editor/mdiarea.cpp editor/mdiarea.h
