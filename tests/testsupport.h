@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QUrl>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -54,6 +55,17 @@ private:
     QTimer *timer;
 };
 
+// Receives the addresses handed to the desktop, once set as the handler of a
+// scheme (QDesktopServices::setUrlHandler(scheme, &catcher, "open")).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 // A main window (1000 x 700) in its own copy of the program folder with
 // cleared settings, for one test function: setUp() from init(), tearDown()
 // from cleanup(). tearDown unmarks the template pages so that the window
@@ -65,6 +77,8 @@ public:
     ~WindowFixture();
     void setUp();
     void tearDown();
+    // Closes the template pages the start opened (the utilities template).
+    void closeTemplatePages();
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
 };

@@ -95,15 +95,6 @@ void acceptFileDialog(QFileDialog *dialog, const QString &file = QString())
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestTemplateIo : public QObject
 {
     Q_OBJECT
@@ -609,6 +600,7 @@ void TestTemplateIo::exitQuestionListsModifiedPages()
 
 void TestTemplateIo::autoCloseRemovesOnlyUnmodifiedOthers()
 {
+    const int opened = window->templateDialogList.size();
     QList<QPointer<TemplateDialog>> pages;
     for (const char *name : {"Templates/A.tsm", "Templates/B.tsm", "Templates/C.tsm"})
         pages << openWritten(QLatin1String(name), templateXml(QStringLiteral("t"), 1, 1), true);
@@ -618,7 +610,7 @@ void TestTemplateIo::autoCloseRemovesOnlyUnmodifiedOthers()
     QVERIFY(pages[1].isNull());
     QVERIFY(!pages[0].isNull() && !pages[2].isNull());
     QVERIFY(tabs()->indexOf(pages[0]) < tabs()->indexOf(pages[2]));
-    QCOMPARE(window->templateDialogList.size(), 2);
+    QCOMPARE(window->templateDialogList.size(), opened + 2);
 }
 
 void TestTemplateIo::reloadClosesAndReopensAtTheSamePlace()
@@ -765,7 +757,7 @@ void TestTemplateIo::readOnlyAndContainingFolderFollowTheClickedTab()
     QVERIFY(p->property("ReadOnly").toBool());
     QVERIFY(!current()->property("ReadOnly").toBool());
 
-    UrlCatcher catcher;
+    TestSupport::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     window->openContainingDirectoryUsingSystemApp4TabWidget();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
