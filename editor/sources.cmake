@@ -3,6 +3,7 @@ list(APPEND TESSARINE_SOURCES
     editor/comboboxhistory.cpp editor/comboboxhistory.h
     editor/dirtreeview.cpp editor/dirtreeview.h
     editor/documentsearch.cpp editor/documentsearch.h
+    editor/documentreplace.cpp editor/documentreplace.h
     editor/findreplacedialogex.cpp editor/findreplacedialogex.h
     editor/foldersearch.cpp editor/foldersearch.h
     editor/mainwindow_documents.cpp
