@@ -331,6 +331,10 @@ public slots:
     void search();
     void webSearch();
     void searchReturnPressed();
+    // The folder-search page (editor/mainwindow_search.cpp).
+    void updateSearchTabText(const QString &text);
+    void openFileOfItem(int row, int column);
+    void saveSelectedItemsAsAtomTemplate();
     void textBold();
     void textItalic();
     void textUnderline();

@@ -5,7 +5,6 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "editor/safesave.h"
-#include "editor/searchdialog.h"
 #include "editor/tsfilesystemmodel.h"
 #include "templates/templatedialog.h"
 
@@ -573,15 +572,6 @@ void MainWindow::updateEncodingLabelOnStatusBar(const QString &encoding)
 
 // Editing, view and search commands.
 
-void MainWindow::createSearchDialog()
-{
-    qDebug() << "void MainWindow::createSearchDialog()";
-    searchDialog = new SearchDialog(this);
-    const QString text = searchDialog->searchString();
-    mainTabWidget->addTab(searchDialog, QIcon(QStringLiteral(":/Images/Search.png")), text);
-    mainTabWidget->setTabToolTip(mainTabWidget->indexOf(searchDialog), tr("搜索: ") + text);
-}
-
 void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
 {
     qDebug() << "void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()";
@@ -591,21 +581,3 @@ void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page->fileName).absolutePath()));
 }
-
-void MainWindow::search()
-{
-    qDebug() << "void MainWindow::search()";
-    mainDock->show();
-    activateTab(QStringLiteral("SearchDialog"));
-}
-
-void MainWindow::webSearch()
-{
-    qDebug() << "void MainWindow::webSearch()";
-}
-
-void MainWindow::searchReturnPressed()
-{
-    qDebug() << "void MainWindow::searchReturnPressed()";
-}
-

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/outputdialogex.h"
+#include "editor/documentreplace.h"
 #include "editor/mdichild.h"
 #include "language/analysisoutput.h"
 #include "language/analysisrun.h"
@@ -359,25 +360,22 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         return result;
     }
 
-    QTextCursor cursor = editor->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    const EmbellishRun::Rendering rendering = run.render(dryRun);
     if (dryRun)
         editor->toggleShowSymbol(false);
-    cursor.insertHtml(rendering.html);
-
-    // The lines a cancelled run did not reach follow as plain text.
+    // The marked text and, after a cancel, the lines the run did not reach
+    // (as plain text) replace the document in one step.
+    EmbellishRun::Rendering rendering;
     const QStringList rest = run.unprocessedLines();
-    if (!rest.isEmpty()) {
-        QTextCursor end(editor->document());
-        end.movePosition(QTextCursor::End);
-        end.beginEditBlock();
-        if (qBound(0, run.currentIndex(), lineCount) > 0)
-            end.insertBlock(end.blockFormat(), QTextCharFormat());
-        end.insertText(rest.join(QLatin1Char('\n')), QTextCharFormat());
-        end.endEditBlock();
-    }
+    const bool reached = qBound(0, run.currentIndex(), lineCount) > 0;
+    replaceDocumentContent(editor, [&](QTextCursor &cursor) {
+        rendering = run.renderInto(cursor, dryRun);
+        if (!rest.isEmpty()) {
+            cursor.movePosition(QTextCursor::End);
+            if (reached)
+                cursor.insertBlock(cursor.blockFormat(), QTextCharFormat());
+            cursor.insertText(rest.join(QLatin1Char('\n')), QTextCharFormat());
+        }
+    });
 
     const QString message =
         embellishResultMessage(embellishType, rendering.markCount, rendering.blackCount, rendering.whiteCount);

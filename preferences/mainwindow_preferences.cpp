@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
+#include "editor/searchdialog.h"
 #include "preferences/preferencesdialog.h"
 #include "preferences/preferencesdialogex.h"
 #include "preferences/shortcuts.h"
@@ -27,7 +28,7 @@ const char *const userDefinedTemplateArrays[] = {"UserDefinedSkeletonTemplate", 
 
 void clearSearchPageHistories(SearchDialog *page)
 {
-    Q_UNUSED(page)
+    page->clearHistories();
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -141,7 +141,21 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
     });
 }
 
-void answerNextFileDialog(const QString &fileName)
+void answerNextFileDialog(bool accept, QString *proposed)
+{
+    answerNextModal([accept, proposed](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog *>(dialog)->done(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+}
+
+void typeIntoNextFileDialog(const QString &fileName)
 {
     answerNextModal([fileName](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);

@@ -42,9 +42,13 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 1000
 // to *text when given.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
+// Accepts (or rejects) the next modal file dialog as it stands; the file it
+// proposes goes to *proposed when given. Any other modal widget is closed.
+void answerNextFileDialog(bool accept, QString *proposed = nullptr);
+
 // Types fileName into the next file dialog and accepts it; an empty name
 // cancels the dialog.
-void answerNextFileDialog(const QString &fileName);
+void typeIntoNextFileDialog(const QString &fileName);
 
 // The entry texts of the next popup menu (separators as empty texts), read
 // into *entries before the menu is closed.

@@ -20,7 +20,8 @@ struct Run {
 };
 
 // Runs the real start-up with the given settings in its own home folder.
-Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString())
+Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString(),
+               const QString &closeAfterMs = QString())
 {
     {
         QSettings settings(home + QStringLiteral("/.config/") + appFolder + QStringLiteral(".conf"),
@@ -29,7 +30,10 @@ Run runProgram(const QString &home, const QVariantMap &values, const QString &pr
             settings.setValue(it.key(), it.value());
     }
     QProcess process;
-    process.setProcessEnvironment(TestSupport::childEnvironment(home));
+    QProcessEnvironment environment = TestSupport::childEnvironment(home);
+    if (!closeAfterMs.isEmpty())
+        environment.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), closeAfterMs);
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program.isEmpty() ? QStringLiteral(TESSARINE_STARTUP_DRIVER) : program, QStringList());
     Run run;
@@ -64,6 +68,7 @@ private slots:
     void fontSize_data();
     void fontSize();
     void runWritesOneLogFileAndExitsCleanly();
+    void closedWhileTheSplashShowsExits();
     void noLogFileWithoutBit();
     void consoleOnlyInfoAtLevelFour();
     void missingTranslationIsReported();
@@ -142,6 +147,12 @@ void TestStartup::runWritesOneLogFileAndExitsCleanly()
     QVERIFY(has(QStringLiteral("argc = 1")));
     QVERIFY(has(QStringLiteral("EnableAutoUpgrade = true")));
     QVERIFY(has(QStringLiteral("AutoGenBatch = false")));
+}
+
+void TestStartup::closedWhileTheSplashShowsExits()
+{
+    QTemporaryDir home;
+    QCOMPARE(runProgram(home.path(), {}, QString(), QStringLiteral("0")).exitCode, 0);
 }
 
 void TestStartup::noLogFileWithoutBit()

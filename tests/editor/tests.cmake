@@ -3,6 +3,8 @@ target_compile_definitions(tst_documentfile PRIVATE
     TESSARINE_EDITOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/editor/data")
 tessarine_add_test(tst_mdichild ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_mdichild.cpp)
 tessarine_add_test(tst_documents ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_documents.cpp)
+tessarine_add_test(tst_foldersearch ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_foldersearch.cpp)
+tessarine_add_test(tst_searchpage ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_searchpage.cpp)
 tessarine_add_test(tst_findreplace ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_findreplace.cpp)
 tessarine_add_test(tst_editing ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_editing.cpp)
 tessarine_add_test(tst_popups ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_popups.cpp)

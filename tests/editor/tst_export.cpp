@@ -106,7 +106,7 @@ MdiChild *TestExport::document()
 void TestExport::exportAs(QAction *action, const QString &typed, QStringList *boxes)
 {
     TestSupport::MessageBoxCloser closer;
-    TestSupport::answerNextFileDialog(typed);
+    TestSupport::typeIntoNextFileDialog(typed);
     action->trigger();
     if (boxes)
         *boxes = closer.texts;

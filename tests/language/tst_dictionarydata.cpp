@@ -28,8 +28,8 @@ namespace {
 // What the written definitions hold so far; to be raised to 5000 (or more),
 // 5000, 3000 (or more) and 3000 as the definition files land in
 // data-src/Dictionary/释义.
-constexpr int minimumDefinedWords = 388;
-constexpr int minimumDefinedFrequentWords = 206; // of the 5,000 most frequent jieba words
+constexpr int minimumDefinedWords = 3588;
+constexpr int minimumDefinedFrequentWords = 3406; // of the 5,000 most frequent jieba words
 constexpr int minimumIdioms = 272;
 constexpr int minimumFrequentIdioms = 197; // of the 3,000 most frequent idioms of 成语.db
 // White-list words without pinyin may only be those with no Chinese character
@@ -420,7 +420,7 @@ void TestDictionaryData::dock_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("entry"); // the start of the entry shown; empty: the miss message
     QTest::addColumn<QString>("pinyin");
-    QTest::newRow("word without a definition") << "电脑" << "电脑: diàn nǎo 〔名词〕" << "diàn nǎo";
+    QTest::newRow("word without a definition") << "电脑病毒" << "电脑病毒: diàn nǎo bìng dú 〔名词〕" << "diàn nǎo bìng dú";
     QTest::newRow("frequent word") << "觉得" << "觉得: jué de 〔动〕产生某种感觉；认为" << "jué de";
     QTest::newRow("single character") << "了" << "了: le / liǎo 〔助" << "le / liǎo";
     QTest::newRow("not a word") << "电脑鼠标" << "" << "";

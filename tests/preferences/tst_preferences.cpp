@@ -3,6 +3,7 @@
 #include "app/messagelog.h"
 #include "editor/comboboxhistory.h"
 #include "editor/mdichild.h"
+#include "editor/searchdialog.h"
 #include "language/embellish.h"
 #include "preferences/preferencesdialog.h"
 #include "preferences/preferencesdialogex.h"
@@ -155,6 +156,7 @@ private slots:
     void templateLists();
     void storedEntriesBeyondTheTableAreKept();
     void clearingHistoriesIsNotUndoneByCancel();
+    void clearingHistoriesEmptiesTheSearchPage();
     void logFolderIsTheWritersFolder();
     void previewDialogSwitchesPagesAndWritesNothing();
 
@@ -544,6 +546,43 @@ void TestPreferences::clearingHistoriesIsNotUndoneByCancel()
         settings.endGroup();
     }
     QCOMPARE(settings.value(QStringLiteral("RecentSearchNumberMax")).toInt(), 7);
+}
+
+void TestPreferences::clearingHistoriesEmptiesTheSearchPage()
+{
+    SearchDialog *page = window->searchDialog;
+    QTabWidget *tabs = window->mainTabWidget;
+    const QStringList boxes = {"fileComboBox", "includeComboBox", "excludeComboBox", "dirComboBox"};
+    for (const QString &name : boxes) {
+        auto *box = page->findChild<QComboBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        box->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+        box->setCurrentIndex(0);
+    }
+    QCOMPARE(tabs->tabText(tabs->indexOf(page)), QStringLiteral("甲"));
+    QStringList otherTabs;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) != page)
+            otherTabs << tabs->tabText(i);
+    }
+    withDialog([](PreferencesDialog *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("清空搜索历史记录"))
+                button->click();
+        }
+        dialog->cancelPushButton->click();
+    });
+    for (const QString &name : boxes)
+        QCOMPARE(page->findChild<QComboBox *>(name)->count(), 0);
+    const int index = tabs->indexOf(page);
+    QCOMPARE(tabs->tabText(index), QString());
+    QCOMPARE(tabs->tabToolTip(index), QStringLiteral("搜索: "));
+    QStringList otherTabsAfter;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) != page)
+            otherTabsAfter << tabs->tabText(i);
+    }
+    QCOMPARE(otherTabsAfter, otherTabs);
 }
 
 void TestPreferences::logFolderIsTheWritersFolder()
