@@ -152,11 +152,11 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
             lost = htmlLost;
         }
     }
+    // The loss test of a plain decoding runs while the editor takes the text.
+    std::future<bool> lostLater;
     if (!richCodec && text.isNull())
-        text = decodeText(bytes, codec, &lost);
+        text = decodeText(bytes, codec, &lostLater);
     bytes.clear();
-    if (lost)
-        qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
 
     trackModification(false);
     writeByteOrderMark = false;
@@ -173,6 +173,10 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
         setPlainText(text);
         toggleShowSymbol(true);
     }
+    if (lostLater.valid())
+        lost = lostLater.get();
+    if (lost)
+        qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
     unreadableCharacters = lost;
     m_keptCopyNoticeShown = false;
     setLineSpacing();

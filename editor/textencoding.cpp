@@ -143,29 +143,49 @@ QTextCodec *textCodecByName(const QString &name)
     return QTextCodec::codecForName(name.toLatin1());
 }
 
-QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
+namespace {
+
+// Whether the codec put replacement characters for bytes it could not read.
+bool decodingLost(const QByteArray &bytes, QTextCodec *codec, const QString &text)
 {
-    QString text = codec->toUnicode(bytes);
-    if (lost) {
-        const int mib = codec->mibEnum();
-        if (mib == 106 || (mib >= 1013 && mib <= 1019)) {
-            // The Unicode decoders put a replacement character for every byte
-            // they cannot read; those the file itself holds are no loss.
-            const QChar replacement(QChar::ReplacementCharacter);
-            const int made = text.count(replacement);
-            int held = 0;
-            if (made > 0) {
-                QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
-                held = bytes.count(codec->fromUnicode(&replacement, 1, &noMark));
-            }
-            *lost = made > held;
-        } else {
-            // The other decoders say nothing and drop a cut last character:
-            // what does not encode back to the same bytes was not read right.
-            *lost = codec->fromUnicode(text) != bytes;
+    const int mib = codec->mibEnum();
+    if (mib == 106 || (mib >= 1013 && mib <= 1019)) {
+        // The Unicode decoders put a replacement character for every byte
+        // they cannot read; those the file itself holds are no loss.
+        const QChar replacement(QChar::ReplacementCharacter);
+        const int made = text.count(replacement);
+        int held = 0;
+        if (made > 0) {
+            QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+            held = bytes.count(codec->fromUnicode(&replacement, 1, &noMark));
         }
+        return made > held;
     }
+    // The other decoders say nothing and drop a cut last character: what
+    // does not encode back to the same bytes was not read right.
+    return codec->fromUnicode(text) != bytes;
+}
+
+QString foldLineEnds(QString text)
+{
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
+{
+    const QString text = codec->toUnicode(bytes);
+    if (lost)
+        *lost = decodingLost(bytes, codec, text);
+    return foldLineEnds(text);
+}
+
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, std::future<bool> *lost)
+{
+    const QString text = codec->toUnicode(bytes);
+    *lost = std::async(std::launch::async, [bytes, codec, text]() { return decodingLost(bytes, codec, text); });
+    return foldLineEnds(text);
 }
