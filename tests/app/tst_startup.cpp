@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "tests/testsupport.h"
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -20,7 +21,8 @@ struct Run {
 };
 
 // Runs the real start-up with the given settings in its own home folder.
-Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString())
+Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString(),
+               const QStringList &environment = QStringList())
 {
     {
         QSettings settings(home + QStringLiteral("/.config/") + appFolder + QStringLiteral(".conf"),
@@ -29,7 +31,10 @@ Run runProgram(const QString &home, const QVariantMap &values, const QString &pr
             settings.setValue(it.key(), it.value());
     }
     QProcess process;
-    process.setProcessEnvironment(TestSupport::childEnvironment(home));
+    QProcessEnvironment env = TestSupport::childEnvironment(home);
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program.isEmpty() ? QStringLiteral(TESSARINE_STARTUP_DRIVER) : program, QStringList());
     Run run;
@@ -66,6 +71,8 @@ private slots:
     void runWritesOneLogFileAndExitsCleanly();
     void noLogFileWithoutBit();
     void consoleOnlyInfoAtLevelFour();
+    void toolkitTextsAreTranslated_data();
+    void toolkitTextsAreTranslated();
     void missingTranslationIsReported();
 };
 
@@ -171,15 +178,62 @@ void TestStartup::consoleOnlyInfoAtLevelFour()
     QVERIFY(lines.last().endsWith(QStringLiteral("Exit successfully!")));
 }
 
+void TestStartup::toolkitTextsAreTranslated_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QStringList{"lookIn=查找范围：", "ok=确定", "cancel=取消", "undo=撤消(&U)"};
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << QStringList{"lookIn=尋找於：", "ok=確定", "cancel=取消", "undo=復原(&U)"};
+}
+
+void TestStartup::toolkitTextsAreTranslated()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {{QStringLiteral("CustomLocale"), locale}}, QString(),
+                               {QStringLiteral("TESSARINE_PRINT_TOOLKIT_TEXTS=1")});
+    QCOMPARE(run.exitCode, 0);
+    QStringList printed;
+    // A menu entry's shortcut follows a tab; it is not translated.
+    for (const QString &line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        printed << line.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(printed, texts);
+}
+
 void TestStartup::missingTranslationIsReported()
 {
-    // A program folder without translation files: the driver and its version file only.
+    // A program folder without translation files: the driver and its version
+    // file only, and a qt.conf that points the toolkit's catalogues to an
+    // empty folder (its other folders stay where they are).
     QTemporaryDir home;
     QTemporaryDir folder;
     const QString driver = QDir(folder.path()).filePath(QStringLiteral("driver"));
     if (::link(TESSARINE_STARTUP_DRIVER, QFile::encodeName(driver).constData()) != 0)
         QVERIFY(QFile::copy(QStringLiteral(TESSARINE_STARTUP_DRIVER), driver));
     QFile::setPermissions(driver, QFile::permissions(QStringLiteral(TESSARINE_STARTUP_DRIVER)));
+    {
+        const struct {
+            const char *key;
+            QLibraryInfo::LibraryLocation location;
+        } paths[] = {{"Prefix", QLibraryInfo::PrefixPath},
+                     {"Libraries", QLibraryInfo::LibrariesPath},
+                     {"LibraryExecutables", QLibraryInfo::LibraryExecutablesPath},
+                     {"Binaries", QLibraryInfo::BinariesPath},
+                     {"Plugins", QLibraryInfo::PluginsPath},
+                     {"Imports", QLibraryInfo::ImportsPath},
+                     {"Qml2Imports", QLibraryInfo::Qml2ImportsPath},
+                     {"ArchData", QLibraryInfo::ArchDataPath},
+                     {"Data", QLibraryInfo::DataPath}};
+        QFile conf(QDir(folder.path()).filePath(QStringLiteral("qt.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Paths]\n");
+        for (const auto &path : paths)
+            conf.write(QByteArray(path.key) + '=' + QLibraryInfo::location(path.location).toUtf8() + '\n');
+        conf.write("Translations=" + QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("none"))) + '\n');
+    }
 
     const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 1},
                                              {QStringLiteral("LogLevel"), 2},
@@ -192,7 +246,7 @@ void TestStartup::missingTranslationIsReported()
     for (const QString &line : lines)
         messages << line.mid(25);
     QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load Tessarine_ZenithEdition_zh_TW.qm failed.")));
-    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load qt_zh_TW.qm failed.")));
+    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load qtbase_zh_TW.qm failed.")));
     QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Open \"Version_Tessarine_ZenithEdition_macOS.ini\" failed.")));
 }
 
