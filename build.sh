@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qtbase5-dev libqt5sql5-sqlite qtwebengine5-dev libqt5charts5-dev
-          qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n fonts-wqy-microhei fonts-hanazono python3-jieba python3-wordcloud)
+          qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n libuchardet-dev pkg-config fonts-wqy-microhei fonts-hanazono python3-jieba python3-wordcloud)
 test_packages=(xvfb xauth)
 
 install_packages() {

@@ -280,7 +280,8 @@ void MainWindow::initTimeConsumingStaff()
 
     toggleSymbol();
     parseJieBaFlagConfigFile();
-    updateMenusStatusBar(nullptr);
+    // The documents just opened keep their status bar.
+    updateMenusStatusBar(mdiArea->currentSubWindow());
 
     if (!pluginManager)
         pluginManager = new PluginManager(this);

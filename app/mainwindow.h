@@ -29,6 +29,7 @@ class MdiChild;
 class OutputDialogEx;
 class PluginManager;
 class PoemConfigDialog;
+class PreferencesDialog;
 class SearchDialog;
 class TemplateDialog;
 struct TemplateReference;
@@ -57,6 +58,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 // The stack-overflow diagnostic's helper.
@@ -140,6 +142,9 @@ public:
     void initSettings();
     void readSettings();
     void writeSettings();
+    // Re-applies the stored view settings among keys: wrap action, highlights,
+    // status bar with date and time, editor background.
+    void applyViewSettings(const QStringList &keys);
 
     // --- Templates (templates/mainwindow_templates.cpp, templates/mainwindow_templateio.cpp) ---
 public:
@@ -173,7 +178,8 @@ public slots:
     void cursorPositionChanged();
     void openSynonymTemplate();
     void openDatabaseTemplate();
-    void newTemplate(const QString &fileName = QString());
+    // The file name of the new page, empty when none was made.
+    QString newTemplate(const QString &title = QString());
     void utilitiesTemplate();
     void openAtomTemplateTOC();
     void saveTemplate(bool all = false, bool saveAs = false);
@@ -187,14 +193,16 @@ public slots:
     void removeTemplateParagraph();
     void copyTemplateParagraph();
     void pasteTemplateParagraph();
-    void newTemplateContent(const QString &content = QString(), const QString &tip = QString(),
-                            bool ask = true);
+    void newTemplateContent(const QString &content = QString(), const QString &message = QString(),
+                            bool interactive = true);
     void copyTemplateContent();
     void pasteClipboardToTemplateContent();
-    void editTemplateContent(const QString &oldContent = QString(), const QString &newContent = QString());
+    void editTemplateContent(const QString &content = QString(), const QString &message = QString());
     void removeTemplateContent();
     void sortTemplateContent();
-    void removeDuplicateTemplateContent(TemplateDialog *page = nullptr, bool verbose = true);
+    // The number of contents removed.
+    int removeDuplicateTemplateContent(TemplateDialog *page = nullptr, bool manual = true);
+    void newTemplateContentFromStringList(const QStringList &strings);
     void openDatabaseTemplateUnderCursor();
     void openAtomTemplateUnderCursor();
     void textToTemplate();
@@ -216,6 +224,12 @@ private:
     bool confirmCloseTemplate(TemplateDialog *page);
     // Takes the page off the list and the tabs and deletes it.
     void discardTemplatePage(TemplateDialog *page);
+    // True when a row of the current page's content list has exactly this text.
+    bool duplicateContent(const QString &text) const;
+    // The paragraph copyTemplateParagraph remembered, while it and its open page live.
+    QTreeWidgetItem *copiedParagraphItem() const;
+    QPointer<QTreeWidget> copiedParagraphTree;
+    QPersistentModelIndex copiedParagraphIndex;
     // The paragraph the editor's cursor was last followed into.
     QPointer<MdiChild> trackedEditor;
     int trackedBlockNumber = -1;
@@ -371,6 +385,9 @@ public slots:
     void autoGenFromCurrentItem();
     void autoGenAll();
 public:
+    // The tree walk of the current template page from that top-level paragraph on.
+    void autoGen(int first);
+    void autoGenParseItem(QTreeWidgetItem *item, int answer, int level, const QString &path);
     // The name generator's options, made on first use.
     class AutoGenNameDialog *autoGenNameDialog = nullptr;
 
@@ -421,10 +438,15 @@ public slots:
     // --- Preferences and shortcuts (preferences/mainwindow_preferences.cpp) ---
 public:
     void setActionsShortcuts();
+    // Empties the histories of the folder-search page, stored and shown.
+    void clearSearchDialogHistory() const;
+    // Rebuilds a 自建 menu (1 梗概, 2 章节, 3 语段) from its stored list.
+    void rebuildUserDefinedTemplateMenu(int kind);
+    PreferencesDialog *preferencesDialog = nullptr;
 public slots:
     void preferences();
     void preferencesEx();
-    void reloadPreferences();
+    void reloadPreferences(const uint index);
 
     // --- Online services and information (online/mainwindow_online.cpp) ---
 public:

@@ -87,6 +87,22 @@ QVector<DockSetting> dockSettings(QDockWidget *accessory, QDockWidget *dict, QDo
     return {{accessory, "Accessory"}, {dict, "Dict"}, {dir, "Dir"}, {main, "Main"}};
 }
 
+// Every key applyViewSettings reads.
+QStringList viewSettingKeys()
+{
+    return {QStringLiteral("LineWrap"),
+            QStringLiteral("HighlightCurrentLine"),
+            QStringLiteral("HighlightCurrentParagraph"),
+            QStringLiteral("HighlightAutoGenContent"),
+            QStringLiteral("HighlightAutoGenContentColor"),
+            QStringLiteral("ShowStatusBar"),
+            QStringLiteral("ShowDateInStatusBar"),
+            QStringLiteral("ShowTimeInStatusBar"),
+            QStringLiteral("EditorBackgroundType"),
+            QStringLiteral("EditorBackgroundColor"),
+            QStringLiteral("EditorBackgroundFileName")};
+}
+
 } // namespace
 
 void MainWindow::initSettings()
@@ -142,43 +158,9 @@ void MainWindow::readSettings()
             resizeDocks({row.dock}, {size.height()}, Qt::Vertical);
     }
 
-    lineWrapAct->setChecked(settings.value(QStringLiteral("LineWrap")).toInt() == 2);
+    applyViewSettings(viewSettingKeys());
     if (activeMdiChild())
         lineWrap();
-
-    g_highlightCurrentLine = settings.value(QStringLiteral("HighlightCurrentLine")).toInt() == 2;
-    highlightCurrentLineAct->setChecked(g_highlightCurrentLine);
-    g_highlightCurrentParagraph = settings.value(QStringLiteral("HighlightCurrentParagraph")).toInt() == 2;
-    highlightCurrentParagraphAct->setChecked(g_highlightCurrentParagraph);
-
-    if (settings.value(QStringLiteral("HighlightAutoGenContent")).toInt() == 2) {
-        highlightAutoGenContent = true;
-        highlightAutoGenContentColor = settings.value(QStringLiteral("HighlightAutoGenContentColor")).toString();
-    } else {
-        highlightAutoGenContent = false;
-    }
-
-    showStatusBarAct->setChecked(settings.value(QStringLiteral("ShowStatusBar")).toInt() == 2);
-    statusBar()->setVisible(showStatusBarAct->isChecked());
-
-    // The clock labels may have gone with a removed bar, or sit in one about to go.
-    QStatusBar *bar = statusBar();
-    auto placeLabel = [this, bar](QPointer<QLabel> &label, bool shown) {
-        if (!shown) {
-            if (label) {
-                if (label->parentWidget() == bar)
-                    bar->removeWidget(label);
-                label->hide();
-            }
-            return;
-        }
-        clockLabelFor(label, bar);
-        bar->removeWidget(label);
-        bar->addPermanentWidget(label);
-        label->show();
-    };
-    placeLabel(dateLabel, settings.value(QStringLiteral("ShowDateInStatusBar")).toInt() == 2);
-    placeLabel(timeLabel, settings.value(QStringLiteral("ShowTimeInStatusBar")).toInt() == 2);
 
     logOutputAct->setChecked(settings.value(QStringLiteral("ShowLogOutputDialog"), false).toBool());
 
@@ -188,29 +170,90 @@ void MainWindow::readSettings()
     if (symbols & 2)
         symbolActs[1]->setChecked(true);
 
-    const int background = settings.value(QStringLiteral("EditorBackgroundType"), 0).toInt();
-    switch (background) {
-    case BACKGROUND_TYPE_NONE:
-        emit backgroundChange(QString());
-        break;
-    case BACKGROUND_TYPE_COLOR:
-        emit backgroundChange(settings.value(QStringLiteral("EditorBackgroundColor")).toString());
-        break;
-    case BACKGROUND_TYPE_PICTURE:
-        emit backgroundChange(settings.value(QStringLiteral("EditorBackgroundFileName")).toString());
-        break;
-    default:
-        qWarning() << "Unknown background type =" << background;
-        qWarning() << "Reset background.";
-        emit backgroundChange(QString());
-        break;
-    }
-
     if (!isVisible()) {
         move(settings.value(QStringLiteral("MainWindowPos"), QPoint(0, 0)).toPoint());
         const QSize size = settings.value(QStringLiteral("MainWindowSize"), QSize(0, 0)).toSize();
         if (size.width() > 0 && size.height() > 0)
             resize(size);
+    }
+}
+
+void MainWindow::applyViewSettings(const QStringList &keys)
+{
+    qDebug() << "void MainWindow::applyViewSettings(const QStringList&)" << "keys =" << keys;
+    auto named = [&keys](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (keys.contains(QLatin1String(name)))
+                return true;
+        }
+        return false;
+    };
+
+    if (named({"LineWrap"}))
+        lineWrapAct->setChecked(settings.value(QStringLiteral("LineWrap")).toInt() == 2);
+
+    if (named({"HighlightCurrentLine"})) {
+        g_highlightCurrentLine = settings.value(QStringLiteral("HighlightCurrentLine")).toInt() == 2;
+        highlightCurrentLineAct->setChecked(g_highlightCurrentLine);
+    }
+    if (named({"HighlightCurrentParagraph"})) {
+        g_highlightCurrentParagraph = settings.value(QStringLiteral("HighlightCurrentParagraph")).toInt() == 2;
+        highlightCurrentParagraphAct->setChecked(g_highlightCurrentParagraph);
+    }
+
+    if (named({"HighlightAutoGenContent", "HighlightAutoGenContentColor"})) {
+        if (settings.value(QStringLiteral("HighlightAutoGenContent")).toInt() == 2) {
+            highlightAutoGenContent = true;
+            highlightAutoGenContentColor = settings.value(QStringLiteral("HighlightAutoGenContentColor")).toString();
+        } else {
+            highlightAutoGenContent = false;
+        }
+    }
+
+    if (named({"ShowStatusBar"})) {
+        showStatusBarAct->setChecked(settings.value(QStringLiteral("ShowStatusBar")).toInt() == 2);
+        statusBar()->setVisible(showStatusBarAct->isChecked());
+    }
+
+    if (named({"ShowDateInStatusBar", "ShowTimeInStatusBar"})) {
+        // The clock labels may have gone with a removed bar, or sit in one about to go.
+        QStatusBar *bar = statusBar();
+        auto placeLabel = [this, bar](QPointer<QLabel> &label, bool shown) {
+            if (!shown) {
+                if (label) {
+                    if (label->parentWidget() == bar)
+                        bar->removeWidget(label);
+                    label->hide();
+                }
+                return;
+            }
+            clockLabelFor(label, bar);
+            bar->removeWidget(label);
+            bar->addPermanentWidget(label);
+            label->show();
+        };
+        placeLabel(dateLabel, settings.value(QStringLiteral("ShowDateInStatusBar")).toInt() == 2);
+        placeLabel(timeLabel, settings.value(QStringLiteral("ShowTimeInStatusBar")).toInt() == 2);
+    }
+
+    if (named({"EditorBackgroundType", "EditorBackgroundColor", "EditorBackgroundFileName"})) {
+        const int background = settings.value(QStringLiteral("EditorBackgroundType"), 0).toInt();
+        switch (background) {
+        case BACKGROUND_TYPE_NONE:
+            emit backgroundChange(QString());
+            break;
+        case BACKGROUND_TYPE_COLOR:
+            emit backgroundChange(settings.value(QStringLiteral("EditorBackgroundColor")).toString());
+            break;
+        case BACKGROUND_TYPE_PICTURE:
+            emit backgroundChange(settings.value(QStringLiteral("EditorBackgroundFileName")).toString());
+            break;
+        default:
+            qWarning() << "Unknown background type =" << background;
+            qWarning() << "Reset background.";
+            emit backgroundChange(QString());
+            break;
+        }
     }
 }
 

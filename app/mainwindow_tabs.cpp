@@ -5,12 +5,16 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "editor/searchdialog.h"
+#include "templates/templatedialog.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtDebug>
 
@@ -69,6 +73,42 @@ void MainWindow::closeMultiSubWindows()
 void MainWindow::closeMultiTabs()
 {
     qDebug() << "void MainWindow::closeMultiTabs()";
+    const QObject *from = sender();
+    const int clicked = mainTabWidget->property("clickedWidgetIndex").toInt();
+    const int count = mainTabWidget->count();
+    QWidget *kept = mainTabWidget->widget(clicked);
+    if (!kept)
+        return;
+    // The pages to close, in closing order (last position first).
+    QList<QWidget *> pages;
+    if (from == closeTabAct) {
+        pages << kept;
+    } else if (from == closeAllTabsAct || from == closeOtherTabsAct || from == closeRightTabsAct) {
+        const int first = from == closeRightTabsAct ? clicked + 1 : 0;
+        for (int i = count - 1; i >= first; --i) {
+            QWidget *page = mainTabWidget->widget(i);
+            if (from == closeAllTabsAct || page != kept)
+                pages << page;
+        }
+    }
+
+    // Every modified template page is asked about before anything closes; a
+    // Cancel keeps the whole group. Pages still being read stay.
+    QList<QWidget *> closing;
+    for (QWidget *page : qAsConst(pages)) {
+        TemplateDialog *templatePage = TemplateDialog::fromWidget(page);
+        if (templatePage && templatePage->isBusy())
+            continue;
+        if (templatePage && !confirmCloseTemplate(templatePage))
+            return;
+        closing << page;
+    }
+    for (QWidget *page : qAsConst(closing)) {
+        if (TemplateDialog *templatePage = TemplateDialog::fromWidget(page))
+            discardTemplatePage(templatePage);
+        else
+            mainTabWidget->removeTab(mainTabWidget->indexOf(page));
+    }
 }
 
 void MainWindow::closeTab(int index)
@@ -127,6 +167,33 @@ void MainWindow::activateTab(const QString &name) const
 void MainWindow::showTabWidgetCustomContextMenu(const QPoint &pos)
 {
     qDebug() << "void MainWindow::showTabWidgetCustomContextMenu(const QPoint&)" << "pos =" << pos;
+    const int clicked = mainTabWidget->tabBar()->tabAt(pos);
+    mainTabWidget->setProperty("clickedWidgetIndex", clicked);
+    if (clicked < 0)
+        return;
+    const int count = mainTabWidget->count();
+    QWidget *page = mainTabWidget->widget(clicked);
+    const TemplateDialog *templatePage = TemplateDialog::fromWidget(page);
+    openContainingDirectoryUsingSystemApp4TabWidgetAct->setEnabled(
+        templatePage && QFileInfo(templatePage->fileName).isAbsolute());
+
+    QMenu menu(this);
+    menu.addAction(closeTabAct);
+    if (count >= 2) {
+        menu.addAction(closeAllTabsAct);
+        menu.addAction(closeOtherTabsAct);
+    }
+    if (clicked < count - 1)
+        menu.addAction(closeRightTabsAct);
+    if (templatePage) {
+        // One action serves every page: it shows the clicked page's state.
+        templateReadOnlyAct->setChecked(page->property("ReadOnly").toBool());
+        menu.addSeparator();
+        menu.addAction(templateReadOnlyAct);
+    }
+    menu.addSeparator();
+    menu.addAction(openContainingDirectoryUsingSystemApp4TabWidgetAct);
+    menu.exec(QCursor::pos());
 }
 
 void MainWindow::logOutputChanged()

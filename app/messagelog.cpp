@@ -73,12 +73,17 @@ QString logFileName(const QDateTime &time)
            + time.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".log");
 }
 
-bool openLogFile()
+QString logFolder()
 {
     const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
-    if (folders.isEmpty())
+    return folders.isEmpty() ? QString() : folders.first();
+}
+
+bool openLogFile()
+{
+    const QString folder = logFolder();
+    if (folder.isEmpty())
         return false;
-    const QString folder = folders.first();
     QDir().mkpath(folder);
     auto *file = new QFile(QDir(folder).filePath(logFileName(QDateTime::currentDateTime())));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {

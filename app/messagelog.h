@@ -17,6 +17,8 @@ QString windowLogLine(QtMsgType type, const QString &line);
 
 // The log file's name for a start at the given time.
 QString logFileName(const QDateTime &time);
+// The folder the log files go into; empty when the platform names none.
+QString logFolder();
 // Creates the log folder and file and points gp_logTextStream at it.
 bool openLogFile();
 // Detaches the file sink, then closes the file.

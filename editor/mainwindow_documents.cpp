@@ -101,9 +101,13 @@ MdiChild *MainWindow::createMdiChild()
         if (child == activeMdiChild())
             updateCharactersCountOnStatusBar();
     });
+    // A (re)load announces itself through its encoding: the whole bar follows.
     connect(child, &MdiChild::encodingChanged, this, [this, child](const QString &encoding) {
-        if (child == activeMdiChild())
-            updateEncodingLabelOnStatusBar(encoding);
+        if (child != activeMdiChild())
+            return;
+        updateCharactersCountOnStatusBar();
+        updateEncodingLabelOnStatusBar(encoding);
+        updateLineLabelOnStatusBar();
     });
     // The editing commands' slots, once they are there.
     if (hasSlot(this, "cursorPositionChanged()"))
@@ -200,6 +204,8 @@ void MainWindow::open(const QString &fileName)
         tabBar->setTabToolTip(tabBar->currentIndex(), child->currentFile);
     updateRecentFilesActions();
     updateCharactersCountOnStatusBar();
+    updateEncodingLabelOnStatusBar(QString());
+    updateLineLabelOnStatusBar();
     if (gp_fileSystemWatcher)
         gp_fileSystemWatcher->addPath(canonicalOrAbsolutePath(fileName));
     if (blank) {
@@ -207,7 +213,10 @@ void MainWindow::open(const QString &fileName)
         blank->deleteLater();
     }
     // After the activation, whose new status bar would hide it.
-    statusBar()->showMessage(tr("文档加载成功"), statusMessageTimeout);
+    statusBar()->showMessage(child->unreadableCharacters
+                                 ? tr("文档加载成功, 但含有无法识别的字符 (显示为 \uFFFD), 请检查编码")
+                                 : tr("文档加载成功"),
+                             statusMessageTimeout);
 }
 
 void MainWindow::open(const QModelIndex &index)
@@ -564,7 +573,13 @@ void MainWindow::updateEncodingLabelOnStatusBar(const QString &encoding)
         return;
     if (statusBar()->objectName() != QLatin1String("EditorStatusBar"))
         createEditorStatusBar();
-    encodingLabel->setText(encoding.isEmpty() ? child->encoding : encoding);
+    QString text = encoding.isEmpty() ? child->encoding : encoding;
+    if (child->unreadableCharacters)
+        text += tr(" (含无法识别的字符)");
+    encodingLabel->setText(text);
+    encodingLabel->setToolTip(child->unreadableCharacters
+                                  ? tr("读取时有无法识别的字节, 已显示为 \uFFFD; 保存前请确认编码")
+                                  : QString());
 }
 
 // Editing, view and search commands.

@@ -16,11 +16,13 @@
 #include <QFileSystemWatcher>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryFile>
 #include <QTextBlockFormat>
 #include <QTextCodec>
@@ -36,6 +38,7 @@ namespace {
 const char kDocIcon[] = ":/Images/Doc_512x512.png";
 const char kDocModifiedIcon[] = ":/Images/DocModified_512x512.png";
 const int kLogHeadLength = 35;
+const int kNoticeTimeout = 15000;
 
 bool hasSignal(QObject *object, const char *signature)
 {
@@ -118,24 +121,29 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
     // Rich text is only guessed without a given encoding, and never for ".txt"
     // or for the developer's log files, whose lines often quote markup.
     QString text;
+    bool lost = false;
     QTextCodec *richCodec = nullptr;
     const bool logName = fileName.endsWith(QLatin1String(".log"));
     if (logName && g_superUser)
-        text = decodeText(bytes, codec);
+        text = decodeText(bytes, codec, &lost);
     const bool log = logName && isTsLogFile(text);
     if (!given && !log && !fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
         QTextCodec *htmlCodec = QTextCodec::codecForHtml(bytes, codec);
-        QString html = decodeText(bytes, htmlCodec);
+        bool htmlLost = false;
+        QString html = decodeText(bytes, htmlCodec, &htmlLost);
         if (Qt::mightBeRichText(html))
             richCodec = htmlCodec;
-        if (richCodec || htmlCodec == codec)
+        if (richCodec || htmlCodec == codec) {
             text = std::move(html);
+            lost = htmlLost;
+        }
     }
     if (!richCodec && text.isNull())
-        text = decodeText(bytes, codec);
+        text = decodeText(bytes, codec, &lost);
     bytes.clear();
+    if (lost)
+        qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
 
-    const QString oldEncoding = encoding;
     trackModification(false);
     writeByteOrderMark = false;
     if (richCodec) {
@@ -151,12 +159,14 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
         setPlainText(text);
         toggleShowSymbol(true);
     }
+    unreadableCharacters = lost;
+    m_keptCopyNoticeShown = false;
     setLineSpacing();
     document()->clearUndoRedoStacks();
     setCurrentFile(fileName);
     trackModification(true);
-    if (encoding != oldEncoding)
-        emit encodingChanged(encoding);
+    // Also when unchanged: the status bar shows the file just read.
+    emit encodingChanged(encoding);
     return true;
 }
 
@@ -206,6 +216,25 @@ QString MdiChild::str2LogStr(const QString &text)
     return lines.join(QStringLiteral("<p/>"));
 }
 
+QString MdiChild::documentCharacters() const
+{
+    // toPlainText() would also turn every no-break space into a plain one.
+    QString text = document()->toRawText();
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // frame start
+        case 0xFDD1: // frame end
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 QByteArray MdiChild::documentBytes(bool rich, QString *usedEncoding) const
 {
     *usedEncoding = QStringLiteral("UTF-8");
@@ -213,7 +242,7 @@ QByteArray MdiChild::documentBytes(bool rich, QString *usedEncoding) const
         QByteArray bytes;
         if (writeByteOrderMark)
             bytes = QByteArrayLiteral("\xEF\xBB\xBF");
-        bytes += toPlainText().toUtf8();
+        bytes += documentCharacters().toUtf8();
         return bytes;
     }
     QTextCodec *codec = textCodecByName(encoding);
@@ -238,27 +267,35 @@ int MdiChild::saveFile(const QString &fileName, const bool temp)
 {
     qDebug() << "int MdiChild::saveFile(const QString&, const bool): fileName =" << fileName
              << ", temp =" << temp;
+    return temp ? writeKeptCopy() : writeDocument(fileName, true);
+}
+
+int MdiChild::writeKeptCopy()
+{
+    QString usedEncoding;
+    const QByteArray content = documentBytes(false, &usedEncoding);
+    QTemporaryFile copy;
+    copy.setAutoRemove(false);
+    if (!copy.open()) {
+        qCritical() << "tempFileName open failed!";
+        return ERROR_CODE_FAILURE;
+    }
+    const bool written = copy.write(content) == content.size() && copy.flush();
+    copy.close();
+    if (!written) {
+        qCritical() << "Save file failed:" << copy.fileName() << copy.errorString();
+        copy.remove();
+        return ERROR_CODE_FAILURE;
+    }
+    qInfo() << "Unsaved document kept in" << copy.fileName();
+    return ERROR_CODE_SUCCESS;
+}
+
+int MdiChild::writeDocument(const QString &fileName, bool reportInBox)
+{
     const bool rich = fileName.endsWith(QLatin1String(".tsd"));
     QString usedEncoding;
     const QByteArray content = documentBytes(rich, &usedEncoding);
-
-    if (temp) {
-        QTemporaryFile copy;
-        copy.setAutoRemove(false);
-        if (!copy.open()) {
-            qCritical() << "tempFileName open failed!";
-            return ERROR_CODE_FAILURE;
-        }
-        const bool written = copy.write(content) == content.size() && copy.flush();
-        copy.close();
-        if (!written) {
-            qCritical() << "Save file failed:" << copy.fileName() << copy.errorString();
-            copy.remove();
-            return ERROR_CODE_FAILURE;
-        }
-        qInfo() << "Unsaved document kept in" << copy.fileName();
-        return ERROR_CODE_SUCCESS;
-    }
 
     const QString watchedPath = canonicalOrAbsolutePath(fileName);
     const bool watched = gp_fileSystemWatcher && gp_fileSystemWatcher->files().contains(watchedPath);
@@ -272,6 +309,11 @@ int MdiChild::saveFile(const QString &fileName, const bool temp)
         // The file on disk is untouched, so it is still watched.
         if (watched)
             gp_fileSystemWatcher->addPath(watchedPath);
+        if (reportInBox)
+            QMessageBox::warning(this, QStringLiteral("Tessarine"),
+                                 tr("保存 %1 失败:\n%2").arg(QDir::toNativeSeparators(fileName), error));
+        else
+            showNotice(tr("自动保存 %1 失败: %2").arg(QDir::toNativeSeparators(fileName), error));
         return ERROR_CODE_FAILURE;
     }
     qDebug() << "Save file succeed:" << fileName;
@@ -280,11 +322,34 @@ int MdiChild::saveFile(const QString &fileName, const bool temp)
     if (gp_fileSystemWatcher && !currentFile.isEmpty())
         gp_fileSystemWatcher->addPath(currentFile);
     setSubWindowIcon(QString::fromLatin1(kDocIcon));
-    if (usedEncoding != encoding) {
+    // The file now holds what the editor shows, replacement characters included.
+    if (usedEncoding != encoding || unreadableCharacters) {
         encoding = usedEncoding;
+        unreadableCharacters = false;
         emit encodingChanged(encoding);
     }
     return ERROR_CODE_SUCCESS;
+}
+
+int MdiChild::saveOverCurrentFile()
+{
+    if (!unreadableCharacters)
+        return writeDocument(currentFile, true);
+    QMessageBox box(QMessageBox::Warning, tr("警告"),
+                    tr("'%1' 含有无法识别的字符, 保存后将无法恢复原文, 确定保存吗?")
+                        .arg(userFriendlyCurrentFile()),
+                    QMessageBox::NoButton, this);
+    QPushButton *saveButton = box.addButton(tr("保存"), QMessageBox::AcceptRole);
+    QPushButton *saveAsButton = box.addButton(tr("另存为"), QMessageBox::ActionRole);
+    QPushButton *cancelButton = box.addButton(tr("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAsButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    if (box.clickedButton() == saveButton)
+        return writeDocument(currentFile, true);
+    if (box.clickedButton() == saveAsButton)
+        return saveAs();
+    return ERROR_CODE_SAVE_AS_CANCELLED;
 }
 
 int MdiChild::save(bool manual)
@@ -292,17 +357,37 @@ int MdiChild::save(bool manual)
     qDebug() << "int MdiChild::save(bool): manual =" << manual;
     const bool modified = document()->isModified();
     if (!untitled) {
-        if (!manual && !modified)
+        if (manual)
+            return saveOverCurrentFile();
+        if (!modified)
             return ERROR_CODE_SUCCESS;
-        return saveFile(currentFile, false);
+        if (!unreadableCharacters)
+            return writeDocument(currentFile, false);
+        // Writing over the original needs the user's word: keep a copy meanwhile.
+        if (!m_keptCopyNoticeShown) {
+            m_keptCopyNoticeShown = true;
+            showNotice(tr("'%1' 含有无法识别的字符, 未自动保存, 请手工保存或另存为")
+                           .arg(userFriendlyCurrentFile()));
+        }
+        return writeKeptCopy();
     }
     if (manual)
         return saveAs();
     if (!modified)
         return ERROR_CODE_SUCCESS;
-    QMessageBox::warning(this, tr("警告"),
-                         tr("当前文档已被修改，但尚未保存，请尽快指定文件名并保存!"));
-    return saveFile(QString(), true);
+    // Said once per document, never in a box that stops the typing.
+    if (!m_keptCopyNoticeShown) {
+        m_keptCopyNoticeShown = true;
+        showNotice(tr("当前文档已被修改，但尚未保存，请尽快指定文件名并保存!"));
+    }
+    return writeKeptCopy();
+}
+
+void MdiChild::showNotice(const QString &text)
+{
+    qInfo().noquote() << text;
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window()))
+        mainWindow->statusBar()->showMessage(text, kNoticeTimeout);
 }
 
 int MdiChild::saveAs()
@@ -368,7 +453,7 @@ bool MdiChild::maybeSave()
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = box.exec();
     if (answer == QMessageBox::Save)
-        return (untitled ? saveAs() : saveFile(currentFile, false)) == ERROR_CODE_SUCCESS;
+        return (untitled ? saveAs() : saveOverCurrentFile()) == ERROR_CODE_SUCCESS;
     return answer == QMessageBox::Discard;
 }
 

@@ -42,6 +42,9 @@ public:
     // Link target ("word#N") of the mark the pointer last rested on.
     QString anchor;
     bool writeByteOrderMark = true;
+    // The last read put replacement characters for bytes it could not decode,
+    // so writing over the file would lose them: a save asks first.
+    bool unreadableCharacters = false;
 
     // Numbers the untitled documents of the run; never reset.
     static int untitledSequenceNumber;
@@ -63,11 +66,25 @@ protected:
 private:
     // The file content and the name of the codec it is written in.
     QByteArray documentBytes(bool rich, QString *usedEncoding) const;
+    // The document's characters as they are, one "\n" per line end.
+    QString documentCharacters() const;
+    // A copy of the document in the system's temporary folder.
+    int writeKeptCopy();
+    // The real save; a failure is told in a box or, for automatic saves, in
+    // the status bar.
+    int writeDocument(const QString &fileName, bool reportInBox);
+    // Saves over currentFile, asking first when that would lose bytes that
+    // were not read.
+    int saveOverCurrentFile();
+    // A passing message in the main window's status bar.
+    void showNotice(const QString &text);
     void setSubWindowIcon(const QString &fileName);
     void trackModification(bool on);
 
     bool m_trackingModification = false;
     bool m_changingLayout = false;
+    // The automatic save said once why it keeps a copy only.
+    bool m_keptCopyNoticeShown = false;
 };
 
 #endif

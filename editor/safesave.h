@@ -12,11 +12,13 @@ class QIODevice;
 QString canonicalOrAbsolutePath(const QString &fileName);
 
 // Replaces fileName (through symbolic links) by what write puts on the device:
-// the content goes to a temporary file in the same folder, which takes the
-// file's place only once write returned true and everything reached the disk.
-// The new file keeps the permissions of the one it replaces. With keepBackup
-// the replaced file becomes fileName + ".bak". On failure the file and its
-// backup are exactly as they were and false is returned.
+// the content goes to a temporary file in the same folder, which is flushed and
+// synced to the disk and only then takes the file's place. The new file keeps
+// the permissions of the one it replaces. With keepBackup the current file
+// becomes fileName + ".bak" before it is replaced. On any failure the file is
+// exactly as it was, false is returned and *errorString says why (the system's
+// own text where there is one). Hidden copies that a save stopped half-way
+// left beside the file are removed.
 bool saveFileSafely(const QString &fileName, const std::function<bool(QIODevice &)> &write,
                     bool keepBackup, QString *errorString = nullptr);
 bool saveFileSafely(const QString &fileName, const QByteArray &content, bool keepBackup,

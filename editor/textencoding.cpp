@@ -1,69 +1,139 @@
 #include "editor/textencoding.h"
 
-#include "app/helpers.h"
-
 #include <QTextCodec>
 
-bool isStrictUtf8(const QByteArray &bytes, bool *nonAscii)
+#include <algorithm>
+
+#include <uchardet.h>
+
+namespace {
+
+struct Utf8Scan
 {
+    qint64 nonAsciiBytes = 0;
+    qint64 invalidBytes = 0;  // bytes that begin no well-formed sequence
+    qint64 sequences = 0;     // well-formed sequences of two to four bytes
+    bool cutAtEnd = false;    // the last sequence is a well-formed beginning, cut short
+};
+
+// Length of the well-formed sequence at p (1 for ASCII), 0 when p starts none.
+// A sequence that is right so far but runs past end sets *cut.
+int utf8SequenceLength(const unsigned char *p, const unsigned char *end, bool *cut)
+{
+    const unsigned char c = *p;
+    if (c < 0x80)
+        return 1;
+    int length;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            low = 0xA0; // overlong
+        else if (c == 0xED)
+            high = 0x9F; // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            low = 0x90; // overlong
+        else if (c == 0xF4)
+            high = 0x8F; // past U+10FFFF
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (p + i == end) {
+            *cut = true;
+            return 0;
+        }
+        const unsigned char lo = i == 1 ? low : 0x80;
+        const unsigned char hi = i == 1 ? high : 0xBF;
+        if (p[i] < lo || p[i] > hi)
+            return 0;
+    }
+    return length;
+}
+
+// Stops at the first fault when stopAtFault is set.
+Utf8Scan scanUtf8(const QByteArray &bytes, bool stopAtFault)
+{
+    Utf8Scan scan;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const auto *end = p + bytes.size();
-    bool sawNonAscii = false;
     while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        sawNonAscii = true;
-        int length;
-        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0; // overlong
-            else if (c == 0xED)
-                high = 0x9F; // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90; // overlong
-            else if (c == 0xF4)
-                high = 0x8F; // past U+10FFFF
-        } else {
-            if (nonAscii)
-                *nonAscii = true;
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high) {
-            if (nonAscii)
-                *nonAscii = true;
-            return false;
-        }
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                if (nonAscii)
-                    *nonAscii = true;
-                return false;
+        bool cut = false;
+        const int length = utf8SequenceLength(p, end, &cut);
+        if (length == 0) {
+            if (cut) {
+                scan.nonAsciiBytes += end - p;
+                scan.cutAtEnd = true;
+                break;
             }
+            ++scan.nonAsciiBytes;
+            ++scan.invalidBytes;
+            if (stopAtFault)
+                break;
+            ++p;
+            continue;
         }
+        scan.nonAsciiBytes += length;
+        ++scan.sequences;
         p += length;
     }
+    return scan;
+}
+
+// What the detector makes of text that is not UTF-8: Big5 when it says so,
+// GB18030 for any other answer.
+QString chineseEncoding(const QByteArray &bytes)
+{
+    const int sample = static_cast<int>(std::min<qint64>(bytes.size(), 256 * 1024));
+    uchardet_t detector = uchardet_new();
+    QString name = QStringLiteral("GB18030");
+    if (uchardet_handle_data(detector, bytes.constData(), sample) == 0) {
+        uchardet_data_end(detector);
+        if (qstrnicmp(uchardet_get_charset(detector), "BIG5", 5) == 0)
+            name = QStringLiteral("Big5");
+    }
+    uchardet_delete(detector);
+    return name;
+}
+
+} // namespace
+
+bool isStrictUtf8(const QByteArray &bytes, bool *nonAscii)
+{
+    const Utf8Scan scan = scanUtf8(bytes, true);
     if (nonAscii)
-        *nonAscii = sawNonAscii;
-    return true;
+        *nonAscii = scan.nonAsciiBytes > 0;
+    return scan.invalidBytes == 0 && !scan.cutAtEnd;
+}
+
+bool isMostlyUtf8(const QByteArray &bytes)
+{
+    const Utf8Scan scan = scanUtf8(bytes, false);
+    return scan.sequences > 0 && scan.invalidBytes * 1000 < scan.nonAsciiBytes;
 }
 
 QString detectTextEncoding(const QByteArray &bytes)
 {
-    if (hasBOM(bytes))
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         return QStringLiteral("UTF-8");
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringLiteral("UTF-16LE");
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16BE");
     bool nonAscii = false;
-    if (isStrictUtf8(bytes, &nonAscii) && nonAscii)
+    if (isStrictUtf8(bytes, &nonAscii))
+        return nonAscii ? QStringLiteral("UTF-8") : QStringLiteral("GB18030");
+    if (isMostlyUtf8(bytes))
         return QStringLiteral("UTF-8");
-    return QStringLiteral("GB18030");
+    return chineseEncoding(bytes);
 }
 
 QTextCodec *textCodecByName(const QString &name)
@@ -73,9 +143,28 @@ QTextCodec *textCodecByName(const QString &name)
     return QTextCodec::codecForName(name.toLatin1());
 }
 
-QString decodeText(const QByteArray &bytes, QTextCodec *codec)
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
 {
     QString text = codec->toUnicode(bytes);
+    if (lost) {
+        const int mib = codec->mibEnum();
+        if (mib == 106 || (mib >= 1013 && mib <= 1019)) {
+            // The Unicode decoders put a replacement character for every byte
+            // they cannot read; those the file itself holds are no loss.
+            const QChar replacement(QChar::ReplacementCharacter);
+            const int made = text.count(replacement);
+            int held = 0;
+            if (made > 0) {
+                QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+                held = bytes.count(codec->fromUnicode(&replacement, 1, &noMark));
+            }
+            *lost = made > held;
+        } else {
+            // The other decoders say nothing and drop a cut last character:
+            // what does not encode back to the same bytes was not read right.
+            *lost = codec->fromUnicode(text) != bytes;
+        }
+    }
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;

@@ -11,14 +11,21 @@ class QTextCodec;
 // *nonAscii tells whether any byte above 0x7F was seen.
 bool isStrictUtf8(const QByteArray &bytes, bool *nonAscii = nullptr);
 
-// Codec name for bytes read without a given encoding: a byte-order mark or
-// valid UTF-8 with non-ASCII characters give "UTF-8", anything else "GB18030".
+// True when the bytes hold UTF-8 sequences and, but for a last character cut
+// short, fewer than one invalid byte in 1000 of their non-ASCII bytes.
+bool isMostlyUtf8(const QByteArray &bytes);
+
+// Codec name for bytes read without a given encoding: a byte-order mark names
+// UTF-8, UTF-16LE or UTF-16BE; mostly UTF-8 text with non-ASCII characters
+// gives "UTF-8"; other text "Big5" when the detector finds Big5, else
+// "GB18030" (also for pure ASCII).
 QString detectTextEncoding(const QByteArray &bytes);
 
 // The codec registered under name, or null for an unknown or empty name.
 QTextCodec *textCodecByName(const QString &name);
 
-// Decodes with the codec and folds CR LF line ends into LF.
-QString decodeText(const QByteArray &bytes, QTextCodec *codec);
+// Decodes with the codec and folds CR LF line ends into LF. *lost tells
+// whether the codec put replacement characters for bytes it could not read.
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost = nullptr);
 
 #endif

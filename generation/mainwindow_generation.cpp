@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/codes.h"
+#include "editor/mdichild.h"
 #include "generation/autogeninputdialog.h"
 #include "generation/autogeninputdialog4advertisement.h"
 #include "generation/autogeninputdialog4advertisementsoft.h"
@@ -9,14 +10,21 @@
 #include "generation/namebuilder.h"
 #include "generation/poemconfigdialog.h"
 #include "templates/domparser.h"
+#include "templates/templatedialog.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTextCursor>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVector>
 #include <QtDebug>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +36,40 @@ bool formReady(Form *form)
     if (!form)
         qWarning() << "The generator forms are not built yet.";
     return form != nullptr;
+}
+
+// The exhaustive combination joins at most this many paragraphs into at most
+// this many lines.
+const int MAX_COMBINED_PARAGRAPHS = 5;
+const quint64 MAX_COMBINATIONS = 100000;
+
+void informationBox(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void criticalBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("错误"), text, QMessageBox::Yes);
+    box.exec();
+}
+
+// Yes, No or Cancel.
+int askLineBreaks()
+{
+    QMessageBox box(QMessageBox::Information, QObject::tr("提示!"), QObject::tr("是否自动换行?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return box.exec();
+}
+
+// The active editor, in a new document when none is open; null without a cursor.
+MdiChild *editorOrNewDocument(MainWindow *window)
+{
+    if (!window->activeMdiChild())
+        window->newFile();
+    MdiChild *editor = window->activeMdiChild();
+    return editor && !editor->textCursor().isNull() ? editor : nullptr;
 }
 
 void showForm(QWidget *form)
@@ -455,14 +497,119 @@ void MainWindow::letter()
 void MainWindow::autoGen()
 {
     qDebug() << "void MainWindow::autoGen()";
+    autoGen(0);
+}
+
+void MainWindow::autoGen(int first)
+{
+    qDebug() << "void MainWindow::autoGen(int)" << "first =" << first;
+    const TemplateDialog *page = currentTemplatePage();
+    if (!page) {
+        informationBox(tr("错误"), tr("请先选择模板!"));
+        return;
+    }
+    const int answer = askLineBreaks();
+    if (answer == QMessageBox::Cancel)
+        return;
+    if (!editorOrNewDocument(this))
+        return;
+    const QTreeWidget *tree = page->getParagraphList();
+    for (int i = std::max(first, 0); i < tree->topLevelItemCount(); ++i)
+        autoGenParseItem(tree->topLevelItem(i), answer, 1, page->fileName + QLatin1Char(':') + QString::number(i));
+}
+
+void MainWindow::autoGenParseItem(QTreeWidgetItem *item, int answer, int level, const QString &path)
+{
+    const int count = item->childCount();
+    if (count == 0)
+        return;
+    if (item->child(0)->childCount() > 0) {
+        for (int i = 0; i < count; ++i)
+            autoGenParseItem(item->child(i), answer, level + 1, path);
+        return;
+    }
+    const int picked = std::rand() % count;
+    MdiChild *editor = editorOrNewDocument(this);
+    if (!editor)
+        return;
+    QTextCursor cursor = editor->textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(item->child(picked)->text(0));
+    setBlockUserData(path + QLatin1Char(':') + QString::number(picked), QModelIndex(), QList<int>());
+    if (answer == QMessageBox::Yes)
+        cursor.insertBlock();
+    cursor.endEditBlock();
 }
 
 void MainWindow::autoGenFromCurrentItem()
 {
     qDebug() << "void MainWindow::autoGenFromCurrentItem()";
+    const TemplateDialog *page = currentTemplatePage();
+    if (!page) {
+        informationBox(tr("错误"), tr("请先选择模板!"));
+        return;
+    }
+    QTreeWidgetItem *item = page->getParagraphList()->currentItem();
+    if (!item)
+        return;
+    // A nested paragraph starts the walk at the top-level paragraph that holds it.
+    while (item->parent())
+        item = item->parent();
+    autoGen(page->getParagraphList()->indexOfTopLevelItem(item));
 }
 
 void MainWindow::autoGenAll()
 {
     qDebug() << "void MainWindow::autoGenAll()";
+    if (!activeMdiChild())
+        newFile();
+    const TemplateDialog *page = currentTemplatePage();
+    if (!page) {
+        criticalBox(tr("请首先打开需要使用的模板!"));
+        return;
+    }
+    const QTreeWidget *tree = page->getParagraphList();
+    const int paragraphs = tree->topLevelItemCount();
+    if (paragraphs > MAX_COMBINED_PARAGRAPHS) {
+        criticalBox(tr("段落太多(最多五个段落)"));
+        return;
+    }
+    // Every combination is one line: refuse what no document could hold.
+    double combinations = paragraphs > 0 ? 1 : 0;
+    for (int p = 0; p < paragraphs; ++p)
+        combinations *= tree->topLevelItem(p)->childCount();
+    if (combinations > MAX_COMBINATIONS) {
+        criticalBox(tr("组合太多: 共 %1 种组合, 最多 %2 种, 请减少条目后再试!")
+                        .arg(QString::number(combinations, 'f', 0))
+                        .arg(MAX_COMBINATIONS));
+        return;
+    }
+    const quint64 lines = quint64(combinations);
+    const int answer = askLineBreaks();
+    if (answer == QMessageBox::Cancel)
+        return;
+    MdiChild *editor = activeMdiChild();
+    if (!editor)
+        return;
+    QTextCursor cursor = editor->textCursor();
+    if (cursor.isNull() || lines == 0)
+        return;
+
+    QString text;
+    QVector<int> picks(paragraphs, 0);
+    for (quint64 n = 0; n < lines; ++n) {
+        for (int p = 0; p < paragraphs; ++p)
+            text += tree->topLevelItem(p)->child(picks.at(p))->text(0);
+        if (answer == QMessageBox::Yes)
+            text += QLatin1Char('\n');
+        // The last paragraph's pick changes fastest.
+        for (int p = paragraphs - 1; p >= 0; --p) {
+            if (++picks[p] < tree->topLevelItem(p)->childCount())
+                break;
+            picks[p] = 0;
+        }
+    }
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }

@@ -1058,16 +1058,3 @@ void MainWindow::cursorPositionChanged()
         activeTabByDatabase(references.first()->fileName, block.text(),
                             references.first()->templateType);
 }
-
-void MainWindow::newTemplateParagraph(const QString &title)
-{
-    qDebug() << "void MainWindow::newTemplateParagraph(const QString&)" << "title =" << title;
-    // The named form only: the first paragraph of a created template.
-    TemplateDialog *page = currentTemplatePage();
-    if (title.isEmpty() || !page || warnReadOnlyTemplate())
-        return;
-    QTreeWidget *tree = page->getParagraphList();
-    QTreeWidgetItem *entry = TemplateItem::appendEntry(tree->invisibleRootItem(), title);
-    tree->setCurrentItem(entry);
-    setTemplateModified(true, -1);
-}

@@ -62,11 +62,6 @@ void MainWindow::openDatabaseTemplate()
     qDebug() << "void MainWindow::openDatabaseTemplate()";
 }
 
-void MainWindow::newTemplate(const QString &fileName)
-{
-    qDebug() << "void MainWindow::newTemplate(const QString&)" << "fileName =" << fileName;
-}
-
 void MainWindow::utilitiesTemplate()
 {
     qDebug() << "void MainWindow::utilitiesTemplate()";
@@ -75,68 +70,6 @@ void MainWindow::utilitiesTemplate()
 void MainWindow::openRecentTemplates()
 {
     qDebug() << "void MainWindow::openRecentTemplates()";
-}
-
-void MainWindow::newTemplateChildParagraph()
-{
-    qDebug() << "void MainWindow::newTemplateChildParagraph()";
-}
-
-void MainWindow::editTemplateParagraph()
-{
-    qDebug() << "void MainWindow::editTemplateParagraph()";
-}
-
-void MainWindow::editTemplateTitle(int index)
-{
-    qDebug() << "void MainWindow::editTemplateTitle(int)" << "index =" << index;
-}
-
-void MainWindow::removeTemplateParagraph()
-{
-    qDebug() << "void MainWindow::removeTemplateParagraph()";
-}
-
-void MainWindow::copyTemplateParagraph()
-{
-    qDebug() << "void MainWindow::copyTemplateParagraph()";
-}
-
-void MainWindow::pasteTemplateParagraph()
-{
-    qDebug() << "void MainWindow::pasteTemplateParagraph()";
-}
-
-void MainWindow::newTemplateContent(const QString &content, const QString &tip, bool ask)
-{
-    qDebug() << "void MainWindow::newTemplateContent(const QString&, const QString&, bool)" << "content =" << content << "tip =" << tip << "ask =" << ask;
-}
-
-void MainWindow::copyTemplateContent()
-{
-    qDebug() << "void MainWindow::copyTemplateContent()";
-}
-
-void MainWindow::pasteClipboardToTemplateContent()
-{
-    qDebug() << "void MainWindow::pasteClipboardToTemplateContent()";
-}
-
-void MainWindow::editTemplateContent(const QString &oldContent, const QString &newContent)
-{
-    qDebug() << "void MainWindow::editTemplateContent(const QString&, const QString&)" << "oldContent =" << oldContent << "newContent =" << newContent;
-}
-
-void MainWindow::sortTemplateContent()
-{
-    qDebug() << "void MainWindow::sortTemplateContent()";
-}
-
-void MainWindow::removeDuplicateTemplateContent(TemplateDialog *page, bool verbose)
-{
-    qDebug() << "void MainWindow::removeDuplicateTemplateContent(TemplateDialog*, bool)";
-    Q_UNUSED(page)
-    Q_UNUSED(verbose)
 }
 
 void MainWindow::openDatabaseTemplateUnderCursor()

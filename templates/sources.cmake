@@ -4,6 +4,7 @@ list(APPEND TESSARINE_SOURCES
     templates/listwidget.cpp templates/listwidget.h
     templates/mainwindow_templatepage.cpp
     templates/mainwindow_templates.cpp
+    templates/mainwindow_templateedit.cpp
     templates/mainwindow_templateio.cpp
     templates/templatedialog.cpp templates/templatedialog.h
     templates/templateitem.cpp templates/templateitem.h

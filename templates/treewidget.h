@@ -17,6 +17,9 @@ public:
     // content marker.
     void fixHiddenChildren(QTreeWidgetItem *item) const;
 
+    using QTreeWidget::indexFromItem;
+    using QTreeWidget::itemFromIndex;
+
 signals:
     // Contents dragged from the page's content list were put into a paragraph.
     void dropped();

@@ -1,5 +1,8 @@
 #include "tests/testsupport.h"
 
+#include "app/globals.h"
+#include "app/mainwindow.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QCoreApplication>
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
@@ -160,6 +164,33 @@ MessageBoxCloser::MessageBoxCloser() : timer(new QTimer)
 MessageBoxCloser::~MessageBoxCloser()
 {
     delete timer;
+}
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture() = default;
+
+void WindowFixture::setUp()
+{
+    clearSettings();
+    dir = std::make_unique<QTemporaryDir>();
+    useProgramFolderCopy(*dir);
+    window = std::make_unique<MainWindow>();
+    window->resize(1000, 700);
+    g_templateModified = false;
+}
+
+void WindowFixture::tearDown()
+{
+    if (window) {
+        for (int i = 0; i < window->mainTabWidget->count(); ++i)
+            window->setTemplateModified(false, i);
+    }
+    g_templateModified = false;
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(QDir::tempPath());
+    dir.reset();
 }
 
 } // namespace TestSupport

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
+class MainWindow;
 class QTimer;
 
 class QTemporaryDir;
@@ -50,6 +52,21 @@ public:
 
 private:
     QTimer *timer;
+};
+
+// A main window (1000 x 700) in its own copy of the program folder with
+// cleared settings, for one test function: setUp() from init(), tearDown()
+// from cleanup(). tearDown unmarks the template pages so that the window
+// closes without asking.
+class WindowFixture
+{
+public:
+    WindowFixture();
+    ~WindowFixture();
+    void setUp();
+    void tearDown();
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace TestSupport

@@ -5,7 +5,68 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// errno that the next calls of fsync fail with; 0 lets them through.
+int g_fsyncError = 0;
+
+// Forwards to a device until limit bytes went through, then fails as a full disk would.
+class FailAfterDevice : public QIODevice
+{
+public:
+    FailAfterDevice(QIODevice &target, qint64 limit) : target(target), limit(limit)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *bytes, qint64 size) override
+    {
+        const qint64 room = limit - passed;
+        if (room <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 written = target.write(bytes, qMin(room, size));
+        if (written > 0)
+            passed += written;
+        return written;
+    }
+
+private:
+    QIODevice &target;
+    qint64 limit;
+    qint64 passed = 0;
+};
+
+QByteArray dataFile(const char *name)
+{
+    QFile file(QStringLiteral(TESSARINE_EDITOR_TEST_DATA "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
+}
+
+} // namespace
+
+// Stands in for the C library's fsync, so a test can make it fail.
+extern "C" int fsync(int fd)
+{
+    if (g_fsyncError) {
+        errno = g_fsyncError;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 class TestDocumentFile : public QObject
 {
@@ -17,10 +78,21 @@ private slots:
     void detection_data();
     void detection();
     void crLfFolded();
+    void poemsDetected_data();
+    void poemsDetected();
+    void lostCharacters_data();
+    void lostCharacters();
     void backupRotation_data();
     void backupRotation();
     void failedSaveKeepsFiles_data();
     void failedSaveKeepsFiles();
+    void backupFolderStopsTheSave_data();
+    void backupFolderStopsTheSave();
+    void deviceFailingAfterNBytes_data();
+    void deviceFailingAfterNBytes();
+    void failedSyncKeepsFiles();
+    void staleCopiesRemoved_data();
+    void staleCopiesRemoved();
     void permissionsKept();
     void symbolicLinkKept();
 
@@ -89,6 +161,20 @@ void TestDocumentFile::detection_data()
     QTest::newRow("utf-8 chinese") << QByteArray("\xE4\xB8\xAD\xE6\x96\x87") << "UTF-8";
     QTest::newRow("gb18030 chinese") << QByteArray("\xD6\xD0\xCE\xC4") << "GB18030";
     QTest::newRow("nul then gb18030") << QByteArray("a\0\xD6\xD0", 4) << "GB18030";
+    QTest::newRow("utf-16 le mark") << QByteArray("\xFF\xFE\x2D\x4E", 4) << "UTF-16LE";
+    QTest::newRow("utf-16 be mark") << QByteArray("\xFE\xFF\x4E\x2D", 4) << "UTF-16BE";
+    const QByteArray utf8Line = QString("床前明月光，疑是地上霜。\n").toUtf8();
+    QTest::newRow("utf-8, last character cut") << utf8Line + utf8Line.left(2) << "UTF-8";
+    QTest::newRow("ascii, then a cut character") << QByteArray("ab\xE4\xB8") << "GB18030";
+    const QByteArray longUtf8 = utf8Line.repeated(40); // 1440 non-ASCII bytes
+    const int line = utf8Line.size();
+    QTest::newRow("utf-8 with one stray byte in 1440")
+        << longUtf8.left(20 * line) + '\xFF' + longUtf8.mid(20 * line) << "UTF-8";
+    QTest::newRow("utf-8 with two stray bytes in 1440")
+        << longUtf8.left(20 * line) + '\xFF' + longUtf8.mid(20 * line, line) + '\xFF'
+               + longUtf8.mid(21 * line)
+        << "GB18030";
+    QTest::newRow("short utf-8 with a stray byte") << utf8Line + '\xFF' + utf8Line << "GB18030";
 }
 
 void TestDocumentFile::detection()
@@ -105,6 +191,68 @@ void TestDocumentFile::crLfFolded()
     QCOMPARE(decodeText("\xD6\xD0\r\n", textCodecByName("GB18030")), QStringLiteral("中\n"));
     QVERIFY(!textCodecByName("no-such-codec"));
     QVERIFY(!textCodecByName(QString()));
+}
+
+void TestDocumentFile::poemsDetected_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("line");
+    const QByteArray gb = dataFile("tang-gb18030.txt");
+    const QByteArray big5 = dataFile("tang-big5.txt");
+    QTest::newRow("gb18030") << gb << "GB18030" << "床前明月光，疑是地上霜。";
+    QTest::newRow("gb18030, first 60 bytes") << gb.left(60) << "GB18030" << "床前明月光，疑是地上霜。";
+    QTest::newRow("big5") << big5 << "Big5" << "感時花濺淚，恨別鳥驚心。";
+    QTest::newRow("big5, first 60 bytes") << big5.left(60) << "Big5" << "國破山河在，城春草木深。";
+    QTest::newRow("gb18030, short ascii-heavy lines")
+        << dataFile("tang-index-gb18030.txt") << "GB18030" << "No. 3  Wang Wei (701-761)  王维  p. 77";
+    const QByteArray utf8 = dataFile("tang-utf8.txt");
+    QTest::newRow("utf-8, last character cut") << utf8.left(utf8.size() - 2) << "UTF-8"
+                                               << "姑苏城外寒山寺，夜半钟声到客船";
+}
+
+void TestDocumentFile::poemsDetected()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QString, line);
+    QCOMPARE(detectTextEncoding(bytes), encoding);
+    const QString text = decodeText(bytes, textCodecByName(encoding));
+    QVERIFY2(text.contains(line), qPrintable(text));
+}
+
+void TestDocumentFile::lostCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lost");
+    const QChar replacement(QChar::ReplacementCharacter);
+    QTest::newRow("utf-8, whole") << QByteArray("\xE4\xB8\xAD") << "UTF-8" << "中" << false;
+    QTest::newRow("utf-8, cut") << QByteArray("\xE4\xB8\xAD\xE6\x96") << "UTF-8"
+                                << QString("中") + replacement + replacement << true;
+    QTest::newRow("utf-8, holding U+FFFD") << QByteArray("a\xEF\xBF\xBD") << "UTF-8"
+                                           << QString("a") + replacement << false;
+    QTest::newRow("gb18030, holding U+FFFD") << QByteArray("\xD6\xD0\x84\x31\xA4\x37") << "GB18030"
+                                             << QString("中") + replacement << false;
+    QTest::newRow("big5, cut") << QByteArray("\xA4\xA4\xA4") << "Big5" << "中" << true;
+    QTest::newRow("gb18030, cut") << QByteArray("\xD6\xD0\xD6") << "GB18030" << "中" << true;
+    QTest::newRow("gb18030, crlf") << QByteArray("\xD6\xD0\r\n") << "GB18030" << "中\n" << false;
+    QTest::newRow("utf-16 le, mark dropped") << QByteArray("\xFF\xFE\x2D\x4E\x0A\x00", 6) << "UTF-16LE"
+                                             << "中\n" << false;
+    QTest::newRow("utf-16 be, mark dropped") << QByteArray("\xFE\xFF\x4E\x2D\x00\x0A", 6) << "UTF-16BE"
+                                             << "中\n" << false;
+}
+
+void TestDocumentFile::lostCharacters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QString, text);
+    QFETCH(bool, lost);
+    bool sawLoss = !lost;
+    QCOMPARE(decodeText(bytes, textCodecByName(encoding), &sawLoss), text);
+    QCOMPARE(sawLoss, lost);
 }
 
 void TestDocumentFile::backupRotation_data()
@@ -179,6 +327,131 @@ void TestDocumentFile::failedSaveKeepsFiles()
     QCOMPARE(readAll(dir.filePath("x.txt.bak")), QByteArray("older"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"folder", "x.txt", "x.txt.bak"}));
+}
+
+void TestDocumentFile::backupFolderStopsTheSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("document") << "x.txt";
+    QTest::newRow("template") << "周记.tsm";
+}
+
+void TestDocumentFile::backupFolderStopsTheSave()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    write(file, "previous");
+    QVERIFY(QDir(dir.path()).mkdir(name + ".bak"));
+    write(file + ".bak/inside", "kept");
+
+    QString error;
+    QVERIFY(!saveFileSafely(file, QByteArray("new"), true, &error));
+    QVERIFY2(error.contains(name + ".bak") && error.contains("Is a directory"), qPrintable(error));
+    QCOMPARE(readAll(file), QByteArray("previous"));
+    QCOMPARE(readAll(file + ".bak/inside"), QByteArray("kept"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({name, name + ".bak"}));
+
+    // Without backups the same save goes through.
+    QVERIFY(saveFileSafely(file, QByteArray("new"), false));
+    QCOMPARE(readAll(file), QByteArray("new"));
+}
+
+void TestDocumentFile::deviceFailingAfterNBytes_data()
+{
+    QTest::addColumn<bool>("keepBackup");
+    QTest::newRow("backups on") << true;
+    QTest::newRow("backups off") << false;
+}
+
+void TestDocumentFile::deviceFailingAfterNBytes()
+{
+    QFETCH(bool, keepBackup);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("x.txt");
+    const QByteArray content = QString("新的内容, written in pieces.\n").toUtf8().repeated(3);
+    for (int limit = 0; limit <= content.size(); ++limit) {
+        write(name, "old");
+        write(name + ".bak", "older");
+        const auto writer = [&](QIODevice &device) {
+            FailAfterDevice failing(device, limit);
+            for (int at = 0; at < content.size(); at += 7) {
+                const QByteArray piece = content.mid(at, 7);
+                if (failing.write(piece) != piece.size())
+                    return false;
+            }
+            return true;
+        };
+        QString error;
+        const bool saved = saveFileSafely(name, writer, keepBackup, &error);
+        QCOMPARE(saved, limit == content.size());
+        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList({"x.txt", "x.txt.bak"}));
+        if (saved) {
+            QCOMPARE(readAll(name), content);
+            QCOMPARE(readAll(name + ".bak"), keepBackup ? QByteArray("old") : QByteArray("older"));
+        } else {
+            QVERIFY2(!error.isEmpty(), qPrintable(QString::number(limit)));
+            QCOMPARE(readAll(name), QByteArray("old"));
+            QCOMPARE(readAll(name + ".bak"), QByteArray("older"));
+        }
+    }
+}
+
+void TestDocumentFile::failedSyncKeepsFiles()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("x.txt");
+    write(name, "old");
+    write(name + ".bak", "older");
+    QString error;
+    g_fsyncError = ENOSPC;
+    const bool saved = saveFileSafely(name, QByteArray("new"), true, &error);
+    g_fsyncError = 0;
+    QVERIFY(!saved);
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+    QCOMPARE(readAll(name), QByteArray("old"));
+    QCOMPARE(readAll(name + ".bak"), QByteArray("older"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"x.txt", "x.txt.bak"}));
+}
+
+void TestDocumentFile::staleCopiesRemoved_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("neighbour");
+    QTest::newRow("plain name") << "x.txt" << "y.txt";
+    // Wildcard characters in the name match nothing but the name itself.
+    QTest::newRow("name with brackets") << "周记[1].tsm" << "周记1.tsm";
+}
+
+void TestDocumentFile::staleCopiesRemoved()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, neighbour);
+    // The number of a process that has ended.
+    QProcess ended;
+    ended.start("true", QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    QVERIFY(ended.waitForFinished());
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(file);
+    write(name, "old");
+    const QString stale = dir.filePath(QString(".%1.bak-%2-0").arg(file).arg(gone));
+    const QString live = dir.filePath(QString(".%1.bak-%2-3").arg(file).arg(getpid()));
+    const QString other = dir.filePath(QString(".%1.bak-%2-0").arg(neighbour).arg(gone));
+    const QString foreign = dir.filePath(QString(".%1.bak-notes").arg(file));
+    for (const QString &copy : {stale, live, other, foreign})
+        write(copy, "a full copy");
+
+    QVERIFY(saveFileSafely(name, QByteArray("new"), true));
+    QVERIFY(!QFileInfo::exists(stale));
+    for (const QString &copy : {live, other, foreign})
+        QCOMPARE(readAll(copy), QByteArray("a full copy"));
+    QCOMPARE(readAll(name + ".bak"), QByteArray("old"));
 }
 
 void TestDocumentFile::permissionsKept()

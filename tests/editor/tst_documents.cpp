@@ -154,6 +154,9 @@ private slots:
     void encodingMenu_data();
     void encodingMenu();
     void statusBarFollowsActiveDocument();
+    void statusBarRightAfterLoading_data();
+    void statusBarRightAfterLoading();
+    void untitledAutoSaveSaysItOnce();
     void tabContextMenu_data();
     void tabContextMenu();
     void windowMenuAndCloseCommands();
@@ -459,6 +462,7 @@ void TestDocuments::saveMessages_data()
     QTest::newRow("unmodified, manual save") << "manual unmodified" << 0 << true;
     QTest::newRow("untitled kept copy") << "untitled auto" << 0 << false;
     QTest::newRow("failed save") << "unwritable" << int(ERROR_CODE_FAILURE) << false;
+    QTest::newRow("backup name is a folder") << "bak folder" << int(ERROR_CODE_FAILURE) << false;
     QTest::newRow("save-as") << "save as" << 0 << true;
     QTest::newRow("save-as cancelled") << "save as cancelled" << int(ERROR_CODE_SAVE_AS_CANCELLED) << false;
 }
@@ -485,14 +489,28 @@ void TestDocuments::saveMessages()
 
     int got = -1;
     if (kind == QLatin1String("untitled auto")) {
-        TestSupport::answerNextMessageBox(QMessageBox::Ok);
+        TestSupport::MessageBoxCloser closer;
         got = window->save(false);
-    } else if (kind == QLatin1String("unwritable")) {
-        // Under a "folder" that is a regular file.
-        writeFile(dir->filePath(QStringLiteral("plain")), "file");
-        child->currentFile = dir->filePath(QStringLiteral("plain/s.txt"));
+        QCOMPARE(closer.texts, QStringList());
+    } else if (kind == QLatin1String("unwritable") || kind == QLatin1String("bak folder")) {
+        if (kind == QLatin1String("unwritable")) {
+            // Under a "folder" that is a regular file.
+            writeFile(dir->filePath(QStringLiteral("plain")), "file");
+            child->currentFile = dir->filePath(QStringLiteral("plain/s.txt"));
+        } else {
+            QSettings().setValue(QStringLiteral("BackupFileBeforeSave"), 2);
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("s.txt.bak")));
+        }
+        QString error;
+        TestSupport::answerNextMessageBox(QMessageBox::Ok, &error);
         got = window->save();
+        QVERIFY2(error.startsWith(QStringLiteral("保存 ") + child->currentFile + QStringLiteral(" 失败:\n")),
+                 qPrintable(error));
+        if (kind == QLatin1String("bak folder"))
+            QVERIFY2(error.contains(QStringLiteral("s.txt.bak: Is a directory")), qPrintable(error));
+        QCOMPARE(readAll(name), QByteArray("old"));
         QVERIFY(child->document()->isModified());
+        QVERIFY(child->isWindowModified());
     } else if (kind.startsWith(QLatin1String("save as"))) {
         const QString target = dir->filePath(QStringLiteral("t.txt"));
         answerFileDialog(kind == QLatin1String("save as") ? target : QString());
@@ -720,6 +738,87 @@ void TestDocuments::statusBarFollowsActiveDocument()
     QTest::keyClick(first, Qt::Key_Insert);
     QVERIFY(first->overwriteMode());
     QCOMPARE(window->insertOverwritePushButton->text(), QStringLiteral("OVR"));
+}
+
+void TestDocuments::statusBarRightAfterLoading_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("start-up document") << "start-up";
+    QTest::newRow("open over the blank document") << "open over blank";
+    QTest::newRow("open beside another document") << "open beside";
+    QTest::newRow("reload in another encoding") << "encoding menu";
+    QTest::newRow("reload after an outside change") << "outside change";
+    QTest::newRow("lossy file") << "lossy";
+}
+
+void TestDocuments::statusBarRightAfterLoading()
+{
+    QFETCH(QString, how);
+    const QString name = dir->filePath(QStringLiteral("three.txt"));
+    writeFile(name, QString("第一行\n第二行 abc\n第三行").toUtf8());
+    const QString other = dir->filePath(QStringLiteral("other.txt"));
+    writeFile(other, "ascii only, a little longer");
+
+    MdiChild *child = nullptr;
+    QString encoding = QStringLiteral("UTF-8");
+    if (how == QLatin1String("start-up")) {
+        // What the deferred start-up opens keeps its labels.
+        window->initTimeConsumingStaff();
+        child = window->activeMdiChild();
+        encoding = QStringLiteral("GB18030");
+    } else if (how == QLatin1String("open over blank")) {
+        window->newFile();
+        child = openFile(name);
+    } else if (how == QLatin1String("open beside")) {
+        openFile(other);
+        child = openFile(name);
+    } else if (how == QLatin1String("lossy")) {
+        writeFile(name, QString("第一行\n第二行").toUtf8().chopped(1));
+        child = openFile(name);
+        QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("无法识别的字符")));
+        encoding = QStringLiteral("UTF-8 (含无法识别的字符)");
+    } else {
+        child = openFile(name);
+        // Leave the labels on something else first.
+        QTextCursor cursor = child->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        child->setTextCursor(cursor);
+        window->charactersCountLabel->setText(QString());
+        window->encodingLabel->setText(QString());
+        if (how == QLatin1String("encoding menu")) {
+            // UTF-8 bytes do not all read as GB18030.
+            window->encodingActs[2]->trigger();
+            encoding = QStringLiteral("GB18030 (含无法识别的字符)");
+        } else {
+            writeFile(name, QString("新的\n内容").toUtf8());
+            emit window->fileChange(child->currentFile);
+        }
+    }
+    QVERIFY(child);
+    QCOMPARE(window->statusBar()->objectName(), QStringLiteral("EditorStatusBar"));
+    QCOMPARE(window->charactersCountLabel->text(),
+             QStringLiteral("字数: %1").arg(child->document()->characterCount() - 1));
+    QVERIFY(child->document()->characterCount() > 1 || how == QLatin1String("start-up"));
+    QCOMPARE(window->encodingLabel->text(), encoding);
+    QCOMPARE(window->lineLabel->text(), QStringLiteral("行: 1, 列: 1"));
+}
+
+void TestDocuments::untitledAutoSaveSaysItOnce()
+{
+    TestSupport::MessageBoxCloser closer;
+    const QString notice = QStringLiteral("当前文档已被修改，但尚未保存，请尽快指定文件名并保存!");
+    for (int document = 0; document < 2; ++document) {
+        window->newFile();
+        MdiChild *child = window->activeMdiChild();
+        for (int tick = 0; tick < 3; ++tick) {
+            typeText(child, QStringLiteral("草稿 %1").arg(tick));
+            window->statusBar()->clearMessage();
+            QCOMPARE(window->save(false), 0);
+            QCOMPARE(window->statusBar()->currentMessage(), tick == 0 ? notice : QString());
+        }
+        QVERIFY(child->untitled);
+    }
+    QCOMPARE(closer.texts, QStringList());
 }
 
 void TestDocuments::tabContextMenu_data()

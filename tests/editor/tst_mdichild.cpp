@@ -20,6 +20,7 @@
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -67,6 +68,27 @@ void answerFileDialog(const QString &fileName, const QString &filter = QString()
     });
 }
 
+// Presses the button with the given text in the next message box.
+void pressNextBoxButton(const QString &buttonText)
+{
+    TestSupport::answerNextModal([=](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == buttonText)
+                pressed = button;
+        }
+        if (pressed)
+            pressed->click();
+        else
+            box->reject();
+    });
+}
+
 const QString kTxtFilter = QStringLiteral("txt 文件 (*.txt)");
 const QString kTsdFilter = QStringLiteral("tsd 文件 (*.tsd)");
 const QString kAllFilter = QStringLiteral("所有文件 (*)");
@@ -100,6 +122,11 @@ private slots:
     void saveWithBackup_data();
     void saveWithBackup();
     void failedSaveKeepsDocument();
+    void saveKeepsEveryCharacter_data();
+    void saveKeepsEveryCharacter();
+    void unreadableCharactersAskBeforeSave_data();
+    void unreadableCharactersAskBeforeSave();
+    void unreadableCharactersNotAutoSaved();
     void symbolicLink();
     void ownSaveRaisesNoChange();
     void autoSaveOfTitled();
@@ -165,6 +192,12 @@ void TestMdiChild::load_data()
     QTest::newRow("mark alone") << "a.txt" << QByteArray("\xEF\xBB\xBF") << "UTF-8" << "" << false;
     QTest::newRow("gb18030") << "a.txt" << gb << "GB18030" << "中文" << false;
     QTest::newRow("utf-8") << "a.txt" << utf8 << "UTF-8" << "中文" << false;
+    QTest::newRow("utf-16 le mark") << "a.txt" << QByteArray("\xFF\xFE\x2D\x4E\x87\x65\x0A\x00", 8)
+                                    << "UTF-16LE" << "中文\n" << false;
+    QTest::newRow("utf-16 be mark") << "a.txt" << QByteArray("\xFE\xFF\x4E\x2D\x65\x87", 6)
+                                    << "UTF-16BE" << "中文" << false;
+    QTest::newRow("big5") << "a.txt" << QByteArray("\xBB\x4F\xA5\x5F\xA4\xA4\xA4\xE5\xA6\x72\xC5\xE9")
+                          << "Big5" << "臺北中文字體" << false;
     QTest::newRow("empty") << "a.txt" << QByteArray() << "GB18030" << "" << false;
     QTest::newRow("crlf") << "a" << QByteArray("a\r\nb\r\n") << "GB18030" << "a\nb\n" << false;
     QTest::newRow("txt with tags") << "a.txt" << QByteArray("<b>x</b>\n&lt;y") << "GB18030"
@@ -207,6 +240,7 @@ void TestMdiChild::load()
     QVERIFY(!child->isWindowModified());
     QVERIFY(!child->document()->isUndoAvailable());
     QVERIFY(!child->isReadOnly());
+    QVERIFY(!child->unreadableCharacters);
 }
 
 void TestMdiChild::reloadInEncoding_data()
@@ -486,13 +520,134 @@ void TestMdiChild::failedSaveKeepsDocument()
     gp_fileSystemWatcher->addPath(child->currentFile);
     replaceText(child.get(), "new");
 
+    QString message;
+    TestSupport::answerNextMessageBox(QMessageBox::Ok, &message);
     QCOMPARE(child->saveFile(path("x.txt/inner.txt"), false), 0xFFFF);
+    QVERIFY2(message.startsWith("保存 " + path("x.txt/inner.txt") + " 失败:\n"), qPrintable(message));
     QCOMPARE(child->currentFile, QFileInfo(path("x.txt")).canonicalFilePath());
     QVERIFY(child->isWindowModified());
     QVERIFY(child->document()->isModified());
     QCOMPARE(readAll(path("x.txt")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(path("x.txt.bak")));
     QVERIFY(gp_fileSystemWatcher->files().contains(child->currentFile));
+}
+
+void TestMdiChild::saveKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("utf-8") << "UTF-8";
+    QTest::newRow("gb18030") << "GB18030";
+}
+
+void TestMdiChild::saveKeepsEveryCharacter()
+{
+    QFETCH(QString, codec);
+    const QString text = QString::fromUtf8("第一段\u00A0不断行的空格\u3000全角空格\n"
+                                           "\t缩进\t两个制表符\n\n\n"
+                                           "  两个空格  \n"
+                                           "末行\u00A0\u00A0");
+    writeFile(path("x.txt"), QTextCodec::codecForName(codec.toLatin1())->fromUnicode(text));
+    std::unique_ptr<MdiChild> child(loaded(path("x.txt")));
+    QVERIFY(child);
+    QCOMPARE(child->encoding, codec);
+    QCOMPARE(child->save(true), 0);
+    QCOMPARE(readAll(path("x.txt")), text.toUtf8());
+}
+
+void TestMdiChild::unreadableCharactersAskBeforeSave_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("save") << "保存" << 0 << true;
+    QTest::newRow("save as") << "另存为" << 0 << false;
+    QTest::newRow("cancel") << "取消" << int(ERROR_CODE_SAVE_AS_CANCELLED) << false;
+}
+
+void TestMdiChild::unreadableCharactersAskBeforeSave()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QFETCH(bool, overwritten);
+    // A poem whose last character was cut short.
+    const QByteArray cut = QString("白日依山尽，黄河入海流。\n欲穷千里目，更上一层楼。").toUtf8().chopped(4);
+    writeFile(path("x.txt"), cut);
+    std::unique_ptr<MdiChild> child(loaded(path("x.txt")));
+    QVERIFY(child);
+    QCOMPARE(child->encoding, QStringLiteral("UTF-8"));
+    QVERIFY(child->unreadableCharacters);
+    QVERIFY(child->toPlainText().startsWith(QStringLiteral("白日依山尽")));
+
+    // Answers the question, then the file dialog that "另存为" opens.
+    QString question;
+    QStringList buttons;
+    const QString copy = path("copy.txt");
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            typeFileName(dialog, copy);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                buttons << button->text();
+                if (button->text() == answer)
+                    button->click();
+            }
+            buttons.sort();
+        }
+    });
+    answerer.start();
+    QCOMPARE(child->save(true), result);
+    answerer.stop();
+    QCOMPARE(question, QStringLiteral("'x.txt' 含有无法识别的字符, 保存后将无法恢复原文, 确定保存吗?"));
+    QCOMPARE(buttons, QStringList({"保存", "取消", "另存为"}));
+    QCOMPARE(readAll(path("x.txt")) == cut, !overwritten);
+    QCOMPARE(child->unreadableCharacters, result != 0);
+    if (answer == QLatin1String("另存为"))
+        QCOMPARE(child->currentFile, QFileInfo(path("copy.txt")).canonicalFilePath());
+    if (result == 0) {
+        // What is on disk now is what the editor shows: no more questions.
+        replaceText(child.get(), "改过");
+        QCOMPARE(child->save(true), 0);
+    }
+
+    // Closing asks the same question first.
+    writeFile(path("y.txt"), cut);
+    QVERIFY(child->loadFile(path("y.txt"), QString()));
+    replaceText(child.get(), "typed");
+    TestSupport::answerNextModal([](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        QVERIFY(box);
+        pressNextBoxButton("取消");
+        box->button(QMessageBox::Save)->click();
+    });
+    QVERIFY(!child->maybeSave());
+    QCOMPARE(readAll(path("y.txt")), cut);
+}
+
+void TestMdiChild::unreadableCharactersNotAutoSaved()
+{
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(path("tmp")));
+    QVERIFY(QDir(m_dir->path()).mkdir("tmp"));
+    const QByteArray cut = QString("春眠不觉晓").toUtf8().chopped(1);
+    writeFile(path("x.txt"), cut);
+    std::unique_ptr<MdiChild> child(loaded(path("x.txt")));
+    QVERIFY(child);
+    replaceText(child.get(), "春眠不觉");
+    TestSupport::MessageBoxCloser closer;
+    QCOMPARE(child->save(false), 0);
+    QCOMPARE(child->save(false), 0);
+    QVERIFY(closer.texts.isEmpty());
+    QCOMPARE(readAll(path("x.txt")), cut);
+    QCOMPARE(QDir(path("tmp")).entryList(QDir::Files).size(), 2);
+    QVERIFY(child->document()->isModified());
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
 }
 
 void TestMdiChild::symbolicLink()
@@ -580,11 +735,11 @@ void TestMdiChild::autoSaveOfUntitled()
     QCOMPARE(child->save(false), 0);
     QCOMPARE(QDir(path("tmp")).entryList(QDir::Files).size(), 0);
 
+    // Kept silently: no box interrupts the typing.
     replaceText(child.get(), "草稿");
-    QString message;
-    TestSupport::answerNextMessageBox(QMessageBox::Ok, &message);
+    TestSupport::MessageBoxCloser closer;
     QCOMPARE(child->save(false), 0);
-    QCOMPARE(message, QStringLiteral("当前文档已被修改，但尚未保存，请尽快指定文件名并保存!"));
+    QVERIFY(closer.texts.isEmpty());
     const QStringList copies = QDir(path("tmp")).entryList(QDir::Files);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(readAll(path("tmp/" + copies.first())), QByteArray("\xEF\xBB\xBF") + QString("草稿").toUtf8());
@@ -681,7 +836,15 @@ void TestMdiChild::saveAsIntoUnwritablePlace()
     child->newFile();
     const QString name = child->currentFile;
     replaceText(child.get(), "text");
-    answerFileDialog(path("file/inner.txt"), kAllFilter);
+    const QString target = path("file/inner.txt");
+    TestSupport::answerNextModal([target](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        // Then the box that tells of the failure.
+        TestSupport::answerNextMessageBox(QMessageBox::Ok);
+        dialog->selectNameFilter(kAllFilter);
+        typeFileName(dialog, target);
+    });
     QCOMPARE(child->saveAs(), 0xFFFF);
     QVERIFY(child->untitled);
     QCOMPARE(child->currentFile, name);

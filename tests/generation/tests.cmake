@@ -9,3 +9,4 @@ add_test(NAME tst_templatedata
 tessarine_add_test(tst_generationengine ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationengine.cpp)
 tessarine_add_test(tst_catalogue ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_catalogue.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/logcapture.h)
 tessarine_add_test(tst_generationflow ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_generationflow.cpp)
+tessarine_add_test(tst_treegeneration ${CMAKE_CURRENT_SOURCE_DIR}/generation/tst_treegeneration.cpp ${CMAKE_CURRENT_SOURCE_DIR}/generation/templatefixture.h)

@@ -5,6 +5,7 @@
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
 #include "tests/language/worddbfixture.h"
+#include "tests/templates/pagefixture.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -53,47 +54,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList rowTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-// Runs statements on a database file through a connection of its own.
-QStringList sql(const QString &file, const QStringList &statements)
-{
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst"));
-        db.setDatabaseName(file);
-        if (!db.open())
-            return {QStringLiteral("open failed")};
-        for (const QString &statement : statements) {
-            QSqlQuery query(db);
-            if (!query.exec(statement))
-                values << QStringLiteral("error");
-            while (query.next())
-                values << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst"));
-    return values;
-}
-
-QString quoted(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 // Presses the message-box button whose text is given and keeps the box's text and button texts.
@@ -163,6 +123,7 @@ private slots:
     void saveKeepsBackupAndClearsMark();
     void saveAllWritesOnlyModifiedPages();
     void failedSaveLeavesFilesAsTheyWere();
+    void backupFolderStopsTheSave();
     void saveAsOntoExistingFileKeepsBackup();
 
     void databaseFileOpensItsFirstTable();
@@ -197,32 +158,19 @@ private:
     // Opens a template written from xml under the program folder.
     TemplateDialog *openWritten(const QString &name, const QByteArray &xml, bool autoClose = false);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
+    TestSupport::WindowFixture fixture;
+    std::unique_ptr<MainWindow> &window = fixture.window;
 };
 
 void TestTemplateIo::init()
 {
-    TestSupport::clearSettings();
+    fixture.setUp();
     QSettings().setValue(QStringLiteral("EncryptTemplate"), 1);
-    dir = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*dir);
-    window = std::make_unique<MainWindow>();
-    window->resize(1000, 700);
-    g_templateModified = false;
 }
 
 void TestTemplateIo::cleanup()
 {
-    if (window) {
-        for (int i = 0; i < tabs()->count(); ++i)
-            window->setTemplateModified(false, i);
-    }
-    g_templateModified = false;
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(QDir::tempPath());
-    dir.reset();
+    fixture.tearDown();
 }
 
 TemplateDialog *TestTemplateIo::openWritten(const QString &name, const QByteArray &xml, bool autoClose)
@@ -387,6 +335,27 @@ void TestTemplateIo::failedSaveLeavesFilesAsTheyWere()
     QCOMPARE(readFile(QStringLiteral("blocker")), QByteArray("a file"));
     QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
     QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("模板保存成功")));
+}
+
+void TestTemplateIo::backupFolderStopsTheSave()
+{
+    const QByteArray original = templateXml(QStringLiteral("周记"), 1, 1);
+    TemplateDialog *p = openWritten(QStringLiteral("Templates/周记.tsm"), original);
+    QVERIFY(p);
+    QVERIFY(QDir().mkpath(p->fileName + QStringLiteral(".bak")));
+    p->getParagraphList()->topLevelItem(0)->setText(0, QStringLiteral("改过"));
+    window->setTemplateModified(true, -1);
+
+    QString text;
+    TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
+    window->saveTemplate();
+    QVERIFY2(text.startsWith(QStringLiteral("保存模板错误: ") + p->fileName) && text.contains(QStringLiteral("周记.tsm.bak")),
+             qPrintable(text));
+    QCOMPARE(readFile(p->fileName), original);
+    QVERIFY(QFileInfo(p->fileName + QStringLiteral(".bak")).isDir());
+    QVERIFY(tabs()->tabText(tabs()->currentIndex()).startsWith(QLatin1Char('*')));
+    QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("模板保存成功")));
+    QVERIFY(QDir().rmdir(p->fileName + QStringLiteral(".bak")));
 }
 
 void TestTemplateIo::saveAsOntoExistingFileKeepsBackup()
