@@ -17,12 +17,17 @@ public:
     // Writes the whole template into device (open for writing); false when the
     // device reports a write error.
     bool writeFile(QIODevice *device, const QString &title);
-    void writeItem(QTreeWidgetItem *item);
+    // Writes item, at the given depth below the root, and what it holds; false
+    // when it is not written at all (an empty content).
+    bool writeItem(QTreeWidgetItem *item, int level);
 
     // Appends "[name]" to the first paragraph of the plain atom catalogue.
     static void addNewAtomTemplate(const QString &name);
 
 private:
+    // A line break and the indent of an element at level.
+    void newLine(int level);
+
     QTreeWidget *treeWidget;
 };
 
