@@ -180,6 +180,11 @@ int tessarineMain(int argc, char *argv[])
         qInfo() << "BinVersion =" << QStringLiteral("v5.6.0");
 
         const int pointSize = settings->value(QStringLiteral("CustomFontPointSize"), 9).toInt();
+        // Characters the installed Chinese font lacks (CJK Extensions A and B)
+        // come from the Hanazono fonts.
+        QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
+                                   {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("HanaMinA"),
+                                    QStringLiteral("HanaMinB")});
         QApplication::setFont(QFont(QStringLiteral("微软雅黑"), applicationFontPointSize(pointSize)));
 
         QString version;

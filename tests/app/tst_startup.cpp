@@ -74,6 +74,7 @@ private slots:
     void toolkitTextsAreTranslated_data();
     void toolkitTextsAreTranslated();
     void missingTranslationIsReported();
+    void rareCharactersHaveGlyphs();
 };
 
 void TestStartup::initTestCase()
@@ -250,5 +251,18 @@ void TestStartup::missingTranslationIsReported()
     QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Open \"Version_Tessarine_ZenithEdition_macOS.ini\" failed.")));
 }
 
+void TestStartup::rareCharactersHaveGlyphs()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {}, QString(), {QStringLiteral("TESSARINE_PRINT_FONTS=1")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression hanazono(QStringLiteral("^U\\+(3400|20000)=HanaMin[AB]$"));
+    for (const QString &line : lines)
+        QVERIFY2(hanazono.match(line).hasMatch(), qPrintable(line));
+}
+
 TESSARINE_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"
+
