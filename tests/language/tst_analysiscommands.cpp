@@ -697,21 +697,21 @@ void TestAnalysisCommands::textAnalysisMenu()
     QVERIFY(entry);
 
     QString summary;
-    if (action == QLatin1String("词云")) {
+    if (action == QStringLiteral("词云")) {
         // A mask path typed into the dialog, without its chooser.
         const QString mask = QDir::current().absoluteFilePath(QStringLiteral("WordCloudImages/心形.png"));
         acceptNextDialog([mask](QDialog *dialog) { part<QLineEdit>(dialog, "maskFileLineEdit")->setText(mask); });
-    } else if (action == QLatin1String("统计当前字频")) {
+    } else if (action == QStringLiteral("统计当前字频")) {
         acceptNextDialog([](QDialog *dialog) { part<QRadioButton>(dialog, "currentFileRadioButton")->setChecked(true); });
-    } else if (action == QLatin1String("统计目录字频")) {
+    } else if (action == QStringLiteral("统计目录字频")) {
         acceptNextDialog([this](QDialog *dialog) {
             part<QLineEdit>(dialog, "directoryNameLineEdit")->setText(textFolder);
         });
-    } else if (action == QLatin1String("统计目录词频")) {
+    } else if (action == QStringLiteral("统计目录词频")) {
         chooseFolderNext(textFolder, [] { acceptNextDialog(); });
-    } else if (action == QLatin1String("统计当前词频") || action == QLatin1String("当前文件词性标注")) {
+    } else if (action == QStringLiteral("统计当前词频") || action == QStringLiteral("当前文件词性标注")) {
         acceptNextDialog();
-    } else if (action == QLatin1String("根据指定词性高亮标注")) {
+    } else if (action == QStringLiteral("根据指定词性高亮标注")) {
         pickNextItem(QStringLiteral("地名"));
         TestSupport::answerNextModal([&summary](QWidget *widget) {
             if (auto *box = qobject_cast<QMessageBox *>(widget))
@@ -731,7 +731,7 @@ void TestAnalysisCommands::textAnalysisMenu()
         QCOMPARE(pictures.size(), 1);
         QVERIFY(manyColours(pictures.first()));
     }
-    if (action == QLatin1String("根据指定词性高亮标注")) {
+    if (action == QStringLiteral("根据指定词性高亮标注")) {
         QVERIFY2(summary.contains(QStringLiteral("地名")), qPrintable(summary));
         QCOMPARE(coloured(editor->document(), QColor(0xFF, 0, 0)), QStringList{"北京"});
     }
