@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -75,6 +76,7 @@ private slots:
     void toolkitTextsAreTranslated();
     void missingTranslationIsReported();
     void rareCharactersHaveGlyphs();
+    void onlyTheMainWindowHasItsTitle();
 };
 
 void TestStartup::initTestCase()
@@ -261,6 +263,39 @@ void TestStartup::rareCharactersHaveGlyphs()
     const QRegularExpression hanazono(QStringLiteral("^U\\+(3400|20000)=HanaMin[AB]$"));
     for (const QString &line : lines)
         QVERIFY2(hanazono.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestStartup::onlyTheMainWindowHasItsTitle()
+{
+    // Window managers number windows of one title; the X11 windows of a real
+    // display are listed once the main window is shown.
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("xvfb-run or xwininfo is not installed");
+    const QString title = appFolder.section(QLatin1Char('/'), 1);
+    QTemporaryDir home;
+    QProcessEnvironment env = TestSupport::childEnvironment(home.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), QStringLiteral("3000"));
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    const QString script = QStringLiteral(
+        "\"$1\" >/dev/null 2>&1 & pid=$!\n"
+        "for i in $(seq 300); do xwininfo -root -tree | grep -qF \"\\\"$2\\\": (\" && break; sleep 0.1; done\n"
+        "xwininfo -root -tree\n"
+        "wait $pid\n");
+    process.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                   QStringLiteral(TESSARINE_STARTUP_DRIVER), title});
+    QVERIFY(process.waitForFinished(120000));
+    const QString tree = QString::fromUtf8(process.readAllStandardOutput());
+    QStringList titles;
+    const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": "), QRegularExpression::MultilineOption);
+    for (auto it = named.globalMatch(tree); it.hasNext();)
+        titles << it.next().captured(1);
+    QVERIFY2(titles.count(title) == 1, qPrintable(tree));
 }
 
 TESSARINE_TEST_MAIN(TestStartup)
