@@ -56,6 +56,14 @@ void answerFileDialog(const QString &path)
     });
 }
 
+// A small black picture, as a word-cloud mask.
+bool writeMask(const QString &path)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image.save(path);
+}
+
 } // namespace
 
 class TestAnalysisDialogs : public QObject
@@ -294,9 +302,7 @@ void TestAnalysisDialogs::wordCloudMaskPath()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     QTemporaryDir dir;
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QVERIFY(image.save(dir.filePath(QStringLiteral("mask.png"))));
+    QVERIFY(writeMask(dir.filePath(QStringLiteral("mask.png"))));
     QFile notes(dir.filePath(QStringLiteral("notes.png")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture");
@@ -321,9 +327,7 @@ void TestAnalysisDialogs::wordCloudPickedMask()
 {
     QTemporaryDir dir;
     const QString mask = dir.filePath(QStringLiteral("mask.png"));
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QVERIFY(image.save(mask));
+    QVERIFY(writeMask(mask));
 
     WordCloudDialog dialog;
     QSignalSpy accepted(&dialog, &QDialog::accepted);
