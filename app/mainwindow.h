@@ -35,6 +35,7 @@ class TemplateDialog;
 struct TemplateReference;
 class TextBlockUserData;
 class TSFileSystemModel;
+class UpdateDialog;
 class WordCloudDialog;
 class WordEvaluateDialog;
 
@@ -448,11 +449,14 @@ public slots:
     void preferencesEx();
     void reloadPreferences(const uint index);
 
-    // --- Online services and information (online/mainwindow_online.cpp) ---
+    // --- Online services and information (online/mainwindow_online.cpp,
+    // online/mainwindow_information.cpp, online/mainwindow_browser.cpp) ---
 public:
     void checkUpdateSettings();
     void createBrowserStatusBar();
 public slots:
+    // Shows the page at text in the current page sub-window or a new one.
+    void urlActivated(const QString &text);
     void about();
     void bugReport();
     void checkUpdate();
@@ -478,6 +482,7 @@ public:
     // --- Members, in construction order ---
     QSettings settings;
     PluginManager *pluginManager = nullptr;
+    UpdateDialog *updateDialog = nullptr;
     unsigned int autoSaveFileInterval = 5;
     unsigned int autoSaveTemplateInterval = 3;
     QTimer *autoSaveTimer = nullptr;
@@ -558,6 +563,7 @@ public:
     QPointer<QPushButton> insertOverwritePushButton;
     QPointer<QLabel> dateLabel;
     QPointer<QLabel> timeLabel;
+    QPointer<QLabel> loadProgressLabel;
 
     int currentStyleId = 0;
     Embellish *mainThreadEmbellish = nullptr;

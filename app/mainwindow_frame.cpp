@@ -285,6 +285,8 @@ void MainWindow::createMenus()
 
     if (g_superUser) {
         accountMenu = bar->addMenu(QString());
+        // Untitled: the picture makes it reachable on desktops without an application menu.
+        accountMenu->setIcon(QIcon(QStringLiteral(":/Images/Avatar.png")));
         auto *loginAct = new QAction(tr("登录"), this);
         loginAct->setStatusTip(tr("登录账户"));
         connect(loginAct, SIGNAL(triggered()), this, SLOT(login()));

@@ -4,10 +4,12 @@
 #include "app/helpers.h"
 #include "app/mainwindow.h"
 #include "app/messagelog.h"
+#include "online/pluginmanager.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -90,9 +92,9 @@ void prepareWebEngine(int argc, char *argv[])
 
 void addPluginLibraryPath()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    if (dir.cdUp() && dir.cd(QStringLiteral("plugins")))
-        QCoreApplication::addLibraryPath(dir.absolutePath());
+    const QString folder = PluginManager::defaultFolder();
+    if (QFileInfo(folder).isDir())
+        QCoreApplication::addLibraryPath(folder);
 }
 
 void logEnvironment(int argc, char *argv[], const QString &version, const QString &date)

@@ -10,6 +10,10 @@ class MdiArea : public QMdiArea
 
 public:
     explicit MdiArea(QWidget *parent = nullptr);
+
+protected:
+    // Fits a current web page sub-window and its page to the area.
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QUrl>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -52,6 +53,17 @@ public:
 
 private:
     QTimer *timer;
+};
+
+// Receives the addresses handed to the desktop, once set as the handler of a
+// scheme (QDesktopServices::setUrlHandler(scheme, &catcher, "open")).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
 };
 
 // A main window (1000 x 700) in its own copy of the program folder with

@@ -95,15 +95,6 @@ void acceptFileDialog(QFileDialog *dialog, const QString &file = QString())
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestTemplateIo : public QObject
 {
     Q_OBJECT
@@ -792,7 +783,7 @@ void TestTemplateIo::readOnlyAndContainingFolderFollowTheClickedTab()
     QVERIFY(p->property("ReadOnly").toBool());
     QVERIFY(!current()->property("ReadOnly").toBool());
 
-    UrlCatcher catcher;
+    TestSupport::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     window->openContainingDirectoryUsingSystemApp4TabWidget();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
