@@ -5,6 +5,7 @@
 #include "generation/generationdriver.h"
 
 #include <QList>
+#include <QMap>
 #include <QModelIndex>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +21,7 @@ class AutoGenInputDialog;
 class AutoGenInputDialog4Advertisement;
 class AutoGenInputDialog4AdvertisementSoft;
 class CharEvaluateDialog;
+class DatabaseTemplateSelectionDialog;
 class DictionaryDatabase;
 class DirTreeView;
 class Embellish;
@@ -64,6 +66,8 @@ class QTreeWidgetItem;
 
 // The stack-overflow diagnostic's helper.
 void nonTerminatingRecursion();
+// Enables the selection-based template actions for the active editor and the current page.
+void enableDisableMenuItems();
 
 // The hub of the program: owns every subsystem's widgets and slots.
 class MainWindow : public QMainWindow
@@ -215,7 +219,26 @@ public slots:
     void aboutToHideTemplateMenu();
     void aboutToShowTemplateMenu();
     void listWidgetItemActivated(QListWidgetItem *current);
+    // Atom templates, recent templates and database templates (templates/mainwindow_templatemenu.cpp).
+    void selectAtomTemplate(const QString &name);
+    void emptyRecentTemplatesList();
+    void openAtomTable();
+    void openSpellingTemplate();
+    void openWordTemplate();
+public:
+    // The atom submenus of the template menu, from "./Templates/Atom/List.txt".
+    void createAtomTemplateActions();
+    // Creates the atom template name.tsm (asking where, as 新建模板 does), gives its first
+    // entry the texts not listed yet, in order, and saves it; its file, or empty when cancelled.
+    QString saveSelectedItemsAsAtomTemplate(const QString &name, const QStringList &texts);
+    // One-character key ("?" for names outside Latin-1) to its atom submenu.
+    QMap<QString, QMenu *> atomTemplateMenus;
+    QAction *emptyRecentTemplatesAct = nullptr;
+    // The database-template picker, made on first use.
+    DatabaseTemplateSelectionDialog *databaseTemplateSelectionDialog = nullptr;
 private:
+    // Closes the pages of an atom-database table (a modified one asks); false when one stays.
+    bool releaseAtomTable(const QString &table);
     // 1: create the missing template; 0: done (cancelled, or the catalogue filtered).
     int askAboutMissingTemplate(const QString &name, const QString &file);
     int fillTemplatePage(TemplateDialog *page, const QString &name, const QString &searchText, bool creating,

@@ -159,13 +159,7 @@ void MainWindow::newTemplateChildParagraph()
                          tr("键入内容为空，请输入内容:"), &text)
         || !page || page != currentTemplatePage())
         return;
-    QTreeWidget *tree = page->getParagraphList();
-    if (QTreeWidgetItem *current = tree->currentItem()) {
-        TemplateItem::appendEntry(current, text);
-        current->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    } else {
-        TemplateItem::insertEntry(tree->invisibleRootItem(), 0, text);
-    }
+    TemplateItem::appendEntryToCurrent(page->getParagraphList(), text);
     setTemplateModified(true, -1);
 }
 

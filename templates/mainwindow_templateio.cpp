@@ -8,6 +8,7 @@
 #include "editor/safesave.h"
 #include "generation/textblockuserdata.h"
 #include "language/embellish.h"
+#include "templates/atomcatalogue.h"
 #include "templates/domparser.h"
 #include "templates/listwidget.h"
 #include "templates/templatedialog.h"
@@ -43,7 +44,6 @@
 namespace {
 
 const QString ATOM_FOLDER = QStringLiteral("/Templates/Atom/");
-const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
 const QString UNTITLED = QStringLiteral("未命名.tsm");
 const QString SYNONYM_FILE_ENDING = QStringLiteral("/Dictionary/近义词.db");
 
@@ -286,7 +286,9 @@ int MainWindow::openTemplate(const QString &fileName, const QString &searchText,
     if (creating) {
         const QString base = QFileInfo(file).baseName();
         newTemplateParagraph(base);
-        XmlWriter::addNewAtomTemplate(base);
+        QString atomError;
+        if (!XmlWriter::addNewAtomTemplate(base, &atomError))
+            warningBox(tr("错误"), tr("原子模板库更新失败: ") + atomError);
         addNewTemplateToTOC(QLatin1Char('[') + base + QLatin1Char(']'));
         saveTemplate(false, false);
     }
@@ -322,7 +324,7 @@ int MainWindow::askAboutMissingTemplate(const QString &name, const QString &file
         TemplateDialog *catalogue = nullptr;
         for (int i = 0; i < mainTabWidget->count() && !catalogue; ++i) {
             TemplateDialog *page = TemplateDialog::fromWidget(mainTabWidget->widget(i));
-            if (page && page->fileName.contains(QStringLiteral("原子模板库.tsm"))) {
+            if (page && page->fileName.contains(ATOM_CATALOGUE_ENDING)) {
                 mainTabWidget->setCurrentIndex(i);
                 catalogue = page;
             }
@@ -486,12 +488,6 @@ void MainWindow::updateRecentTemplates(const QString &templateName)
     }
 }
 
-void MainWindow::openSynonymTemplate()
-{
-    qDebug() << "void MainWindow::openSynonymTemplate()";
-    openTemplate(QStringLiteral("Synonym"), QString(), -1, false, TEMPLATE_TYPE_SQLITE_DB_SYNONYM, false);
-}
-
 void MainWindow::openAtomTemplateTOC()
 {
     qDebug() << "void MainWindow::openAtomTemplateTOC()";
@@ -507,23 +503,12 @@ void MainWindow::addNewTemplateToTOC(const QString &citation)
     QWidget *previousPage = mainTabWidget->currentWidget();
     openAtomTemplateTOC();
     TemplateDialog *catalogue = currentTemplatePage();
-    if (catalogue && catalogue != previousPage && catalogue->fileName.endsWith(QStringLiteral("原子模板库.tsm"))) {
-        QTreeWidget *tree = catalogue->getParagraphList();
-        QTreeWidgetItem *entry = tree->currentItem();
-        if (!entry && tree->topLevelItemCount() > 0)
-            entry = tree->topLevelItem(0);
-        if (entry && !catalogue->property("ReadOnly").toBool()
-            && !TemplateItem::contentListTexts(entry).contains(citation)) {
-            QListWidget *list = catalogue->getContentList();
-            const int row = list->currentRow();
-            int position = entry->childCount();
-            if (QTreeWidgetItem *after = catalogue->contentItemForRow(row))
-                position = entry->indexOfChild(after) + 1;
-            TemplateItem::insertContent(entry, position, citation);
-            TemplateItem::fillContentList(list, entry);
-            setTemplateModified(true, -1);
+    if (catalogue && catalogue->fileName.endsWith(ATOM_CATALOGUE_ENDING)) {
+        // A citation the current entry lists already adds nothing, and nothing is written.
+        newTemplateContent(citation, QString(), false);
+        const int index = mainTabWidget->indexOf(catalogue);
+        if (index >= 0 && mainTabWidget->tabText(index).startsWith(QLatin1Char('*')))
             saveTemplate(false, false);
-        }
     }
     const int back = mainTabWidget->indexOf(previousPage);
     mainTabWidget->setCurrentIndex(back >= 0 ? back : previous);

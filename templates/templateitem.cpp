@@ -73,6 +73,15 @@ QTreeWidgetItem *insertEntry(QTreeWidgetItem *parent, int index, const QString &
     return item;
 }
 
+QTreeWidgetItem *appendEntryToCurrent(QTreeWidget *tree, const QString &title)
+{
+    QTreeWidgetItem *current = tree->currentItem();
+    if (!current)
+        return insertEntry(tree->invisibleRootItem(), 0, title);
+    current->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return appendEntry(current, title);
+}
+
 QTreeWidgetItem *insertContent(QTreeWidgetItem *parent, int index, const QString &text)
 {
     auto *item = new QTreeWidgetItem;

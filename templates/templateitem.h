@@ -49,6 +49,9 @@ QTreeWidgetItem *appendEntry(QTreeWidgetItem *parent, const QString &title);
 QTreeWidgetItem *appendContent(QTreeWidgetItem *parent, const QString &text);
 QTreeWidgetItem *insertEntry(QTreeWidgetItem *parent, int index, const QString &title);
 QTreeWidgetItem *insertContent(QTreeWidgetItem *parent, int index, const QString &text);
+// A new entry as the last child of the tree's current item (which then shows
+// its indicator), or as top-level item 0 when none is current.
+QTreeWidgetItem *appendEntryToCurrent(QTreeWidget *tree, const QString &title);
 // One row of a database page: no kind, no marker, hidden.
 QTreeWidgetItem *appendDatabaseRow(QTreeWidgetItem *parent, const QString &text);
 

@@ -1,13 +1,18 @@
 #include "templates/xmlwriter.h"
 
+#include "app/globals.h"
+#include "editor/safesave.h"
+#include "templates/atomcatalogue.h"
+#include "templates/domparser.h"
 #include "templates/templateitem.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSettings>
-#include <QTextStream>
 #include <QTreeWidget>
 #include <QtDebug>
 
@@ -21,7 +26,6 @@ const QString TITLE_ATTRIBUTE = QStringLiteral("title");
 // stops growing so that deep trees stay linear in size.
 const int INDENT_WIDTH = 4;
 const int MAX_INDENT_LEVEL = 64;
-const QString ATOM_CATALOGUE = QStringLiteral("./Templates/Atom/原子模板库.tsm");
 
 // Length of the XML 1.0 character at i in code units (1, or 2 for a
 // surrogate pair), 0 when XML cannot hold it.
@@ -178,37 +182,81 @@ bool XmlWriter::writeItem(QTreeWidgetItem *item, int level)
     return false;
 }
 
-void XmlWriter::addNewAtomTemplate(const QString &name)
+bool XmlWriter::addNewAtomTemplate(const QString &name, QString *errorString, const DeviceWrite &write)
 {
-    qDebug() << "void XmlWriter::addNewAtomTemplate(const QString&)" << name;
-    QFile file(ATOM_CATALOGUE);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return;
+    qDebug() << "bool XmlWriter::addNewAtomTemplate(const QString&, QString*, const DeviceWrite&)" << name;
+    auto fail = [errorString](const QString &reason) {
+        qCritical().noquote() << QStringLiteral("Registering the atom template failed: ") + reason;
+        if (errorString)
+            *errorString = reason;
+        return false;
+    };
+    // A citation names one file of the atom folder; the catalogue never cites itself.
+    if (name.isEmpty() || name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))
+        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || xmlSafe(name) != name
+        || name.contains(QLatin1String("..")) || name == QFileInfo(ATOM_CATALOGUE).completeBaseName())
+        return fail(QStringLiteral("无效的原子模板名称: ") + name);
 
     QDomDocument document;
-    QString errorMessage;
-    if (!document.setContent(&file, true, &errorMessage)) {
-        qCritical().noquote() << QStringLiteral("QDomDocument.setContent failed: ") + errorMessage;
-        file.close();
-        return;
+    bool plain = true;
+    if (QFileInfo::exists(ATOM_CATALOGUE)) {
+        DomParser parser;
+        if (!parser.readFile(ATOM_CATALOGUE) || parser.document().documentElement().tagName() != TEMPLATE_TAG)
+            return fail(QStringLiteral("模板文件不存在或模板格式错误: ") + ATOM_CATALOGUE);
+        document = parser.document();
+        QFile probe(ATOM_CATALOGUE);
+        if (probe.open(QIODevice::ReadOnly)) {
+            // Base64 has no "<": a catalogue that starts with one (after blanks and a mark) is plain XML.
+            const QByteArray head = probe.read(4096).trimmed();
+            plain = head.startsWith('<') || head.startsWith("\xEF\xBB\xBF");
+        }
+    } else {
+        QDomElement root = document.createElement(TEMPLATE_TAG);
+        root.setAttribute(TITLE_ATTRIBUTE, QFileInfo(ATOM_CATALOGUE).completeBaseName());
+        document.appendChild(root);
     }
-    file.close();
 
-    QDomNode first = document.documentElement().firstChild();
-    if (first.isNull())
-        return;
+    QDomElement root = document.documentElement();
+    QDomElement entry = root.firstChildElement(ENTRY_TAG);
+    if (entry.isNull()) {
+        entry = document.createElement(ENTRY_TAG);
+        entry.setAttribute(TITLE_ATTRIBUTE, QStringLiteral("原子模板"));
+        root.appendChild(entry);
+    }
+    const QString citation = QLatin1Char('[') + name + QLatin1Char(']');
+    for (QDomElement c = entry.firstChildElement(CONTENT_TAG); !c.isNull(); c = c.nextSiblingElement(CONTENT_TAG)) {
+        if (c.text() == citation)
+            return true;
+    }
     QDomElement content = document.createElement(CONTENT_TAG);
-    content.appendChild(document.createTextNode(QStringLiteral("[") + name + QStringLiteral("]")));
-    first.appendChild(content);
+    content.appendChild(document.createTextNode(citation));
+    entry.appendChild(content);
 
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCritical().noquote() << QStringLiteral("Error: Cannot write file ") + ATOM_CATALOGUE
-                                     + QStringLiteral(": ") + file.errorString();
-        return;
+    // The declaration as every template file has it, then the tree indented by four.
+    for (QDomNode node = document.firstChild(); !node.isNull();) {
+        const QDomNode next = node.nextSibling();
+        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"))
+            document.removeChild(node);
+        node = next;
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    document.save(stream, 2);
-    stream.flush();
-    file.close();
+    QByteArray bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toByteArray(4);
+    if (!plain)
+        bytes = bytes.toBase64();
+
+    const QString path = QFileInfo(ATOM_CATALOGUE).absoluteFilePath();
+    const bool watched = gp_fileSystemWatcher && gp_fileSystemWatcher->files().contains(path);
+    if (watched)
+        gp_fileSystemWatcher->removePath(path);
+    QString error;
+    const bool saved = saveFileSafely(
+        path,
+        [&bytes, &write](QIODevice &device) {
+            return write ? write(device, bytes) : device.write(bytes) == bytes.size();
+        },
+        true, &error);
+    if (watched)
+        gp_fileSystemWatcher->addPath(path);
+    if (!saved)
+        return fail(QStringLiteral("保存原子模板库失败: ") + path + QStringLiteral(", 原因: ") + error);
+    return true;
 }

@@ -3,6 +3,9 @@
 
 #include <QXmlStreamWriter>
 
+#include <functional>
+
+class QByteArray;
 class QIODevice;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,8 +24,18 @@ public:
     // when it is not written at all (an empty content).
     bool writeItem(QTreeWidgetItem *item, int level);
 
-    // Appends "[name]" to the first paragraph of the plain atom catalogue.
-    static void addNewAtomTemplate(const QString &name);
+    // Puts bytes on the device of a save; true when all of them were written.
+    using DeviceWrite = std::function<bool(QIODevice &device, const QByteArray &bytes)>;
+
+    // Registers the atom "name": "[name]" becomes the last content of the first
+    // entry of "./Templates/Atom/原子模板库.tsm" (plain or Base64, written back in
+    // the form it had), which is created when missing. The file is replaced
+    // through the safe save, with the file watcher paused. False, with the reason
+    // in *errorString, when the name is refused, the catalogue cannot be read or
+    // the write failed; the catalogue is then unchanged. write replaces the plain
+    // device write (tests).
+    static bool addNewAtomTemplate(const QString &name, QString *errorString = nullptr,
+                                   const DeviceWrite &write = DeviceWrite());
 
 private:
     // A line break and the indent of an element at level.

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "templates/templatedialog.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -178,6 +179,13 @@ void WindowFixture::setUp()
     window = std::make_unique<MainWindow>();
     window->resize(1000, 700);
     g_templateModified = false;
+}
+
+void WindowFixture::closeTemplatePages()
+{
+    const QList<TemplateDialog *> pages = window->templateDialogList;
+    for (TemplateDialog *page : pages)
+        window->closeTemplate(page->fileName);
 }
 
 void WindowFixture::tearDown()

@@ -77,6 +77,8 @@ public:
     ~WindowFixture();
     void setUp();
     void tearDown();
+    // Closes the template pages the start opened (the utilities template).
+    void closeTemplatePages();
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
 };

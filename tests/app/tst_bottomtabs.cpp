@@ -73,6 +73,7 @@ private:
 void TestBottomTabs::init()
 {
     fixture.setUp();
+    fixture.closeTemplatePages();
 }
 
 void TestBottomTabs::cleanup()

@@ -291,6 +291,9 @@ void TestMainWindow::commandLineOfTheRealProgram()
     QStringList calls;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QString message = line.mid(36);
+        // The utilities template opens at every start, before the command line.
+        if (message.contains(QStringLiteral("常用工具.tsm")))
+            continue;
         if (message.startsWith(QLatin1String("void MainWindow::newFile()"))
             || message.startsWith(QLatin1String("void MainWindow::openTemplate("))
             || message.startsWith(QLatin1String("void MainWindow::open(const QString&)")))

@@ -43,6 +43,7 @@ private:
 void TestTreeGeneration::init()
 {
     fixture.setUp();
+    fixture.closeTemplatePages();
 }
 
 void TestTreeGeneration::cleanup()

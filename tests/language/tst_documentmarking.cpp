@@ -116,9 +116,8 @@ void TestDocumentMarking::initTestCase()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(window->pluginManager != nullptr, 10000);
-    // An entry of the shipped atom-template catalogue, for the expansion marking.
-    if (!g_atomTemplateTOC.contains(QStringLiteral("[形容美丽]")))
-        g_atomTemplateTOC << QStringLiteral("[形容美丽]");
+    // The start read the shipped atom-template catalogue, which the expansion marking uses.
+    QVERIFY(g_atomTemplateTOC.contains(QStringLiteral("[形容美丽]")));
     if (window->mdiArea->subWindowList().isEmpty())
         window->newFile();
 }

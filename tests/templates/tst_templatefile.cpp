@@ -254,6 +254,8 @@ private slots:
     void fullDiskIsReported();
     void addNewAtomTemplate_data();
     void addNewAtomTemplate();
+    void refusedAtomRegistrationChangesNothing_data();
+    void refusedAtomRegistrationChangesNothing();
 
 private:
     QTemporaryDir *dir = nullptr;
@@ -765,49 +767,101 @@ void TestTemplateFile::fullDiskIsReported()
     QVERIFY(!writer.writeFile(&file, QStringLiteral("周记")));
 }
 
+namespace {
+
+const QByteArray DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const QByteArray CATALOGUE = DECLARATION
+                             + "<template title=\"原子模板库\">\n"
+                               "    <entry title=\"形容\">\n        <content>[形容美女]</content>\n    </entry>\n"
+                               "    <entry title=\"描写\"/>\n</template>\n";
+const QByteArray REGISTERED = DECLARATION
+                              + "<template title=\"原子模板库\">\n"
+                                "    <entry title=\"形容\">\n"
+                                "        <content>[形容美女]</content>\n"
+                                "        <content>[描写风景]</content>\n"
+                                "    </entry>\n"
+                                "    <entry title=\"描写\"/>\n"
+                                "</template>\n";
+const QString CATALOGUE_FILE = QStringLiteral("Templates/Atom/原子模板库.tsm");
+
+} // namespace
+
 void TestTemplateFile::addNewAtomTemplate_data()
 {
-    const QByteArray catalogue =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"原子模板库\">\n"
-        "    <entry title=\"形容\">\n        <content>[形容美女]</content>\n    </entry>\n"
-        "    <entry title=\"描写\"/>\n</template>\n";
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("plain") << catalogue
-                           << QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n"
-                                         "<template title=\"原子模板库\">\n"
-                                         "  <entry title=\"形容\">\n"
-                                         "    <content>[形容美女]</content>\n"
-                                         "    <content>[描写风景]</content>\n"
-                                         "  </entry>\n"
-                                         "  <entry title=\"描写\"/>\n"
-                                         "</template>\n")
-                           << QString();
-    QTest::newRow("base64") << catalogue.toBase64() << catalogue.toBase64()
-                            << "^QDomDocument.setContent failed: .+$";
-    const QByteArray childless = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"t\"/>\n";
-    QTest::newRow("root without child") << childless << childless << QString();
-    QTest::newRow("missing: created empty") << QByteArray() << QByteArray("")
-                                            << "^QDomDocument.setContent failed: .+$";
+    QTest::newRow("plain") << CATALOGUE << REGISTERED;
+    QTest::newRow("base64 stays base64") << CATALOGUE.toBase64() << REGISTERED.toBase64();
+    QTest::newRow("already cited: untouched") << REGISTERED << REGISTERED;
+    QTest::newRow("root without entry")
+        << DECLARATION + "<template title=\"t\"/>\n"
+        << DECLARATION + "<template title=\"t\">\n    <entry title=\"原子模板\">\n"
+                         "        <content>[描写风景]</content>\n    </entry>\n</template>\n";
+    QTest::newRow("missing: created")
+        << QByteArray()
+        << DECLARATION + "<template title=\"原子模板库\">\n    <entry title=\"原子模板\">\n"
+                         "        <content>[描写风景]</content>\n    </entry>\n</template>\n";
 }
 
 void TestTemplateFile::addNewAtomTemplate()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    QFETCH(QString, message);
     TestSupport::useProgramFolderCopy(*dir);
-    const QString catalogue = QStringLiteral("Templates/Atom/原子模板库.tsm");
     if (before.isNull())
-        QFile::remove(catalogue);
+        QFile::remove(CATALOGUE_FILE);
     else
-        writeBytes(catalogue, before);
-    if (!message.isEmpty())
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(message));
-    XmlWriter::addNewAtomTemplate(QStringLiteral("描写风景"));
-    QVERIFY(QFile::exists(catalogue));
-    QCOMPARE(readBytes(catalogue), after);
+        writeBytes(CATALOGUE_FILE, before);
+    QString error;
+    QVERIFY2(XmlWriter::addNewAtomTemplate(QStringLiteral("描写风景"), &error), qPrintable(error));
+    QCOMPARE(readBytes(CATALOGUE_FILE), after);
+    QCOMPARE(QFile::exists(CATALOGUE_FILE + QStringLiteral(".bak")), !before.isNull() && before != after);
+    DomParser back;
+    QVERIFY(back.readFile(CATALOGUE_FILE));
+}
+
+void TestTemplateFile::refusedAtomRegistrationChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<int>("failAfter");  // -1: the write succeeds
+    QTest::newRow("empty name") << QString() << CATALOGUE << -1;
+    QTest::newRow("path") << QStringLiteral("../x") << CATALOGUE << -1;
+    QTest::newRow("brackets") << QStringLiteral("[x]") << CATALOGUE << -1;
+    QTest::newRow("the catalogue itself") << QStringLiteral("原子模板库") << CATALOGUE << -1;
+    QTest::newRow("unreadable catalogue") << QStringLiteral("x") << QByteArray("<template><entry>") << -1;
+    for (int n : {0, 1, 100, 200, REGISTERED.size() - 1})
+        QTest::newRow(qPrintable(QStringLiteral("device fails after %1 bytes").arg(n)))
+            << QStringLiteral("描写风景") << CATALOGUE << n;
+    QTest::newRow("base64, device fails at the end")
+        << QStringLiteral("描写风景") << CATALOGUE.toBase64() << REGISTERED.toBase64().size() - 1;
+}
+
+void TestTemplateFile::refusedAtomRegistrationChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, catalogue);
+    QFETCH(int, failAfter);
+    TestSupport::useProgramFolderCopy(*dir);
+    writeBytes(CATALOGUE_FILE, catalogue);
+    XmlWriter::DeviceWrite write;
+    if (failAfter >= 0) {
+        write = [failAfter](QIODevice &device, const QByteArray &bytes) {
+            FailingDevice failing(failAfter);
+            if (failing.write(bytes) == bytes.size())
+                return true;
+            device.write(failing.data);
+            return false;
+        };
+    }
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Registering the atom template failed: .+"));
+    QString error;
+    QVERIFY(!XmlWriter::addNewAtomTemplate(name, &error, write));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(CATALOGUE_FILE), catalogue);
+    QVERIFY(!QFile::exists(CATALOGUE_FILE + QStringLiteral(".bak")));
+    const QStringList leftovers = QDir(QStringLiteral("Templates/Atom")).entryList({QStringLiteral(".*bak-*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
 }
 
 TESSARINE_TEST_MAIN(TestTemplateFile)

@@ -627,6 +627,7 @@ void TestTemplateIo::exitQuestionListsModifiedPages()
 
 void TestTemplateIo::autoCloseRemovesOnlyUnmodifiedOthers()
 {
+    const int opened = window->templateDialogList.size();
     QList<QPointer<TemplateDialog>> pages;
     for (const char *name : {"Templates/A.tsm", "Templates/B.tsm", "Templates/C.tsm"})
         pages << openWritten(QLatin1String(name), templateXml(QStringLiteral("t"), 1, 1), true);
@@ -636,7 +637,7 @@ void TestTemplateIo::autoCloseRemovesOnlyUnmodifiedOthers()
     QVERIFY(pages[1].isNull());
     QVERIFY(!pages[0].isNull() && !pages[2].isNull());
     QVERIFY(tabs()->indexOf(pages[0]) < tabs()->indexOf(pages[2]));
-    QCOMPARE(window->templateDialogList.size(), 2);
+    QCOMPARE(window->templateDialogList.size(), opened + 2);
 }
 
 void TestTemplateIo::reloadClosesAndReopensAtTheSamePlace()
