@@ -173,7 +173,8 @@ void TestDocumentMarking::dryRunMarksTheWord()
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("标记近义词 1 处"));
     // Every worker and its connection are gone.
     QCOMPARE(QSqlDatabase::connectionNames(), connections);
-    QVERIFY2(threadCount() <= threads, qPrintable(QString::number(threadCount())));
+    // A finished worker's thread can take a moment to leave the process.
+    QTRY_VERIFY2_WITH_TIMEOUT(threadCount() <= threads, qPrintable(QString::number(threadCount())), 10000);
 
     // The pointer over the mark makes it the editor's anchor; it stays when the pointer leaves.
     QTextCursor cursor(editor->document());
