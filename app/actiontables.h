@@ -48,19 +48,30 @@ struct Theme {
     int id;
 };
 
-// A configurable shortcut: "Shortcuts/" + key, its action and its default.
+// A configurable shortcut: "Shortcuts/" + key, its action and its default, in
+// the order of the shortcut page. A row without key is a group title (group) or
+// a line of the page without shortcut; a row without description is not shown.
 struct Shortcut {
-    const char *key;
+    const char *description;         // text on the shortcut page, or null
+    const char *key;                 // null: nothing to configure
     QAction *MainWindow::*member;
     QAction **global;
-    const char *defaultKey;          // portable text, or null
-    int standardKey;                 // a QKeySequence::StandardKey, or 0
+    const char *defaultKey;          // portable text, "QKeySequence::<standard key>", or null
+    bool group;
+};
+
+// A key the program gives an action or shortcut object of its own; the
+// shortcut page refuses to record it for another action.
+struct FixedShortcut {
+    const char *keys;         // portable text
+    const char *description;  // the action's text
 };
 
 const QVector<Single> &singles();
 const QVector<Generator> &generators();
 const QVector<Theme> &themes();
 const QVector<Shortcut> &shortcuts();
+const QVector<FixedShortcut> &fixedShortcuts();
 
 } // namespace ActionTables
 

@@ -32,7 +32,7 @@ QStringList g_partOfSpeechNameList;
 bool g_highlightCurrentLine = false;
 bool g_highlightCurrentParagraph = false;
 quint32 g_embellishType = 0;
-int g_zoomFactor = 1;
+int g_zoomFactor = 100;
 
 QAction *gp_synonymMarkAct = nullptr;
 QAction *gp_expandMarkAct = nullptr;

@@ -49,6 +49,7 @@ extern QStringList g_partOfSpeechNameList;
 extern bool g_highlightCurrentLine;
 extern bool g_highlightCurrentParagraph;
 extern quint32 g_embellishType;
+// The zoom of every document, in percent of its base font size.
 extern int g_zoomFactor;
 
 // The shared actions other classes put into their context menus; null until

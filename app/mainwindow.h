@@ -32,6 +32,7 @@ class OutputDialogEx;
 class PluginManager;
 class PoemConfigDialog;
 class PreferencesDialog;
+class PreferencesDialogEx;
 class SearchDialog;
 class TemplateDialog;
 struct TemplateReference;
@@ -43,8 +44,10 @@ class WordEvaluateDialog;
 
 class QAction;
 class QActionGroup;
+class QColor;
 class QComboBox;
 class QDockWidget;
+class QFont;
 class QFontComboBox;
 class QGridLayout;
 class QLabel;
@@ -53,10 +56,12 @@ class QListWidget;
 class QListWidgetItem;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTextBlockUserData;
+class QTextCharFormat;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -306,10 +311,11 @@ public slots:
     void autoFormat();
     void find();
     void replace();
-    void findReplace(const QString &findText, const QString &replaceText,
-                     const QTextDocument::FindFlag caseFlag, const QTextDocument::FindFlag wholeFlag,
-                     const bool backward, const bool regularExpression, const bool replacing,
-                     const bool all);
+    // True when a match is selected at the end.
+    bool findReplace(const QString &strFind, const QString &strReplace,
+                     const QTextDocument::FindFlag backward,
+                     const QTextDocument::FindFlag caseSensitivity, const bool wrapAround,
+                     const bool replace, const bool replaceAll, const bool regexp);
     void gotoCharacter();
     void gotoLine();
     void lineWrap();
@@ -325,6 +331,10 @@ public slots:
     void search();
     void webSearch();
     void searchReturnPressed();
+    // The folder-search page (editor/mainwindow_search.cpp).
+    void updateSearchTabText(const QString &text);
+    void openFileOfItem(int row, int column);
+    void saveSelectedItemsAsAtomTemplate();
     void textBold();
     void textItalic();
     void textUnderline();
@@ -347,6 +357,28 @@ public:
     };
     // The clock autoSaveCheck reads (replaceable, so the timing can be checked).
     std::function<QTime()> autoSaveClock;
+
+    // --- Editing, formatting, zoom and find (editor/mainwindow_editing.cpp) ---
+public:
+    // Every document at percent of its base font size (g_zoomFactor).
+    void zoomMdi(int percent);
+    void resetZoom();
+    void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
+    void fontChanged(const QFont &font);
+    void colorChanged(const QColor &color);
+    void alignmentChanged(Qt::Alignment alignment);
+    // The check states of the view and format actions from the active document.
+    void updateEditingActions();
+    // The "字数" label a moment after the active document changed.
+    void scheduleCharactersCount();
+public slots:
+    void zoom(const QString &text);
+    void currentCharFormatChanged(const QTextCharFormat &format);
+public:
+    // The editor formatting last worked on; none once it is closed.
+    QPointer<MdiChild> currentTextEdit;
+private:
+    QTimer *charactersCountTimer = nullptr;
 
     // --- Generation (generation/mainwindow_generation.cpp) ---
 public:
@@ -467,6 +499,7 @@ public:
     // Rebuilds a 自建 menu (1 梗概, 2 章节, 3 语段) from its stored list.
     void rebuildUserDefinedTemplateMenu(int kind);
     PreferencesDialog *preferencesDialog = nullptr;
+    PreferencesDialogEx *preferencesDialogEx = nullptr;
 public slots:
     void preferences();
     void preferencesEx();
@@ -909,6 +942,15 @@ public:
     QString activeEditorAnchor() const;
     void applyContentToActiveEditor(QListWidgetItem *item, QAction *action);
     // End of template page commands
+
+    // --- Print and export (editor/mainwindow_export.cpp) ---
+public slots:
+    // The preview's paint request: the active document onto that printer.
+    void filePrintPreview(QPrinter *printer);
+public:
+    void filePrintMSDoc(const QString &suffix);
+    // The error box of an export that did not write its file.
+    void exportFailed(const QString &fileName);
 };
 
 #endif

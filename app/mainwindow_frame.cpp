@@ -540,6 +540,7 @@ void MainWindow::updateMenusStatusBar(QMdiSubWindow *window)
             readOnlyToolButton->setIcon(QIcon(QStringLiteral(":/Images/ReadOnly.png")));
         if (hasEditor)
             e->setOverwriteMode(insertOverwritePushButton->property("Overwrite").toBool());
+        updateEditingActions();
         break;
     case SUB_WINDOW_TYPE_NO_STATUS_BAR:
         setStatusBar(nullptr);
@@ -629,6 +630,8 @@ void MainWindow::createDockWindows()
 
     dictListWidget = new QListWidget(dictDock);
     dictListWidget->setWindowTitle(tr("词典"));
+    // One line per headword; a wildcard may list the whole dictionary.
+    dictListWidget->setUniformItemSizes(true);
     dictTextEdit = new QTextEdit(dictDock);
     dictTextEdit->setReadOnly(true);
     dictTextEdit->hide();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
@@ -204,7 +205,14 @@ void MainWindow::applyViewSettings(const QStringList &keys)
     if (named({"HighlightAutoGenContent", "HighlightAutoGenContentColor"})) {
         if (settings.value(QStringLiteral("HighlightAutoGenContent")).toInt() == 2) {
             highlightAutoGenContent = true;
-            highlightAutoGenContentColor = settings.value(QStringLiteral("HighlightAutoGenContentColor")).toString();
+            // The colour goes into HTML: only a colour name, else the one before stays.
+            const QString color = settings.value(QStringLiteral("HighlightAutoGenContentColor")).toString();
+            if (QColor::isValidColor(color))
+                highlightAutoGenContentColor = color;
+            else
+                qWarning() << "Refused colour of generated text" << color;
+            if (highlightAutoGenContentColor.isEmpty())
+                highlightAutoGenContentColor = QStringLiteral("red");
         } else {
             highlightAutoGenContent = false;
         }

@@ -236,7 +236,9 @@ int tessarineMain(int argc, char *argv[])
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
             try {
-                app.exec();
+                // A window closed while the splash waited for it has ended the run already.
+                if (mainWindow.isVisible())
+                    app.exec();
                 qInfo("Exit successfully!");
             } catch (const std::exception &e) {
                 qCritical("Exception caught: %s", e.what());

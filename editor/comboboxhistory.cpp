@@ -21,16 +21,20 @@ QComboBox *createComboBox(QWidget *parent)
     comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboBox->lineEdit()->setClearButtonEnabled(true);
     comboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    comboBox->setMaxCount(historyMaxCount());
+    return comboBox;
+}
+
+int historyMaxCount()
+{
     QSettings settings;
-    int maxCount = DEFAULT_HISTORY_MAX;
     if (settings.contains(QStringLiteral("RecentSearchNumberMax"))) {
         bool ok = false;
         const int stored = settings.value(QStringLiteral("RecentSearchNumberMax")).toInt(&ok);
         if (ok && stored >= 0)
-            maxCount = stored;
+            return stored;
     }
-    comboBox->setMaxCount(maxCount);
-    return comboBox;
+    return DEFAULT_HISTORY_MAX;
 }
 
 void updateComboBox(QComboBox *comboBox, const QString &group)
@@ -87,5 +91,28 @@ void loadComboBoxHistory(QComboBox *comboBox, const QString &group)
             break;
         comboBox->addItem(settings.value(key).toString());
     }
+    settings.endGroup();
+}
+
+void pushComboBoxHistory(QComboBox *comboBox, const QString &text, const QString &group)
+{
+    if (!comboBox)
+        return;
+    {
+        const QSignalBlocker blocker(comboBox);
+        for (int i = comboBox->count() - 1; i >= 0; --i) {
+            if (comboBox->itemText(i) == text)
+                comboBox->removeItem(i);
+        }
+        if (comboBox->maxCount() > 0)
+            comboBox->insertItem(0, text);
+        while (comboBox->count() > comboBox->maxCount())
+            comboBox->removeItem(comboBox->count() - 1);
+    }
+    QSettings settings;
+    settings.remove(group);
+    settings.beginGroup(group);
+    for (int i = 0; i < comboBox->count(); ++i)
+        settings.setValue(QString::number(i), comboBox->itemText(i));
     settings.endGroup();
 }

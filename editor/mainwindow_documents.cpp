@@ -5,7 +5,6 @@
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "editor/safesave.h"
-#include "editor/searchdialog.h"
 #include "editor/tsfilesystemmodel.h"
 #include "templates/templatedialog.h"
 
@@ -41,8 +40,6 @@ const char *const encodingCodecNames[] = {"Big5", "Big5-HKSCS", "GB18030", "GB23
 const int defaultEncodingAction = 2;
 const qint64 largeFileSize = 52428800;
 const int statusMessageTimeout = 7000;
-// Zoom step of a new document: twice the platform's zoom unit of one point.
-const int newDocumentZoomStep = 2;
 
 // Only keeps the pending-change lists from being drained inside a drain.
 QMutex fileChangeMutex;
@@ -94,12 +91,14 @@ MdiChild *MainWindow::createMdiChild()
     connect(child, SIGNAL(copyAvailable(bool)), copyAct, SLOT(setEnabled(bool)));
     // The editor labels follow the active document only, not one in the background.
     connect(child, &QTextEdit::cursorPositionChanged, this, [this, child] {
-        if (child == activeMdiChild())
+        if (child == activeMdiChild()) {
             updateLineLabelOnStatusBar();
+            alignmentChanged(child->alignment());
+        }
     });
     connect(child->document(), &QTextDocument::contentsChanged, this, [this, child] {
         if (child == activeMdiChild())
-            updateCharactersCountOnStatusBar();
+            scheduleCharactersCount();
     });
     // A (re)load announces itself through its encoding: the whole bar follows.
     connect(child, &MdiChild::encodingChanged, this, [this, child](const QString &encoding) {
@@ -127,17 +126,6 @@ void MainWindow::newFile()
     MdiChild *child = createMdiChild();
     child->newFile();
     child->showMaximized();
-
-    const int z = g_zoomFactor;
-    if (z <= -2 || z >= 2) {
-        const int steps = static_cast<int>(_log2(std::abs(z))) + 1;
-        for (int i = 0; i < steps; ++i) {
-            if (z < 0)
-                child->zoomOut(newDocumentZoomStep);
-            else
-                child->zoomIn(newDocumentZoomStep);
-        }
-    }
 
     if (QTabBar *tabBar = documentTabBar(mdiArea))
         tabBar->setTabToolTip(tabBar->currentIndex(), child->currentFile);
@@ -584,15 +572,6 @@ void MainWindow::updateEncodingLabelOnStatusBar(const QString &encoding)
 
 // Editing, view and search commands.
 
-void MainWindow::createSearchDialog()
-{
-    qDebug() << "void MainWindow::createSearchDialog()";
-    searchDialog = new SearchDialog(this);
-    const QString text = searchDialog->searchString();
-    mainTabWidget->addTab(searchDialog, QIcon(QStringLiteral(":/Images/Search.png")), text);
-    mainTabWidget->setTabToolTip(mainTabWidget->indexOf(searchDialog), tr("搜索: ") + text);
-}
-
 void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
 {
     qDebug() << "void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()";
@@ -601,225 +580,4 @@ void MainWindow::openContainingDirectoryUsingSystemApp4TabWidget()
     if (!page || page->fileName.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page->fileName).absolutePath()));
-}
-
-void MainWindow::printPreview()
-{
-    qDebug() << "void MainWindow::printPreview()";
-}
-
-void MainWindow::print()
-{
-    qDebug() << "void MainWindow::print()";
-}
-
-void MainWindow::filePrintDoc()
-{
-    qDebug() << "void MainWindow::filePrintDoc()";
-}
-
-void MainWindow::filePrintDocx()
-{
-    qDebug() << "void MainWindow::filePrintDocx()";
-}
-
-void MainWindow::filePrintPdf()
-{
-    qDebug() << "void MainWindow::filePrintPdf()";
-}
-
-void MainWindow::filePrintOdt()
-{
-    qDebug() << "void MainWindow::filePrintOdt()";
-}
-
-void MainWindow::fileProperty(const QString &fileName)
-{
-    qDebug() << "void MainWindow::fileProperty(const QString&)" << "fileName =" << fileName;
-}
-
-void MainWindow::undo()
-{
-    qDebug() << "void MainWindow::undo()";
-}
-
-void MainWindow::redo()
-{
-    qDebug() << "void MainWindow::redo()";
-}
-
-void MainWindow::cut()
-{
-    qDebug() << "void MainWindow::cut()";
-}
-
-void MainWindow::copy()
-{
-    qDebug() << "void MainWindow::copy()";
-}
-
-void MainWindow::paste()
-{
-    qDebug() << "void MainWindow::paste()";
-}
-
-void MainWindow::pasteAsPlainText()
-{
-    qDebug() << "void MainWindow::pasteAsPlainText()";
-}
-
-void MainWindow::pasteFromClipboardHistory()
-{
-    qDebug() << "void MainWindow::pasteFromClipboardHistory()";
-}
-
-void MainWindow::deleteSelectedText()
-{
-    qDebug() << "void MainWindow::deleteSelectedText()";
-}
-
-void MainWindow::selectAll()
-{
-    qDebug() << "void MainWindow::selectAll()";
-}
-
-void MainWindow::setTextEditReadOnly()
-{
-    qDebug() << "void MainWindow::setTextEditReadOnly()";
-}
-
-void MainWindow::readOnlyButtonClicked()
-{
-    qDebug() << "void MainWindow::readOnlyButtonClicked()";
-}
-
-void MainWindow::autoFormat()
-{
-    qDebug() << "void MainWindow::autoFormat()";
-}
-
-void MainWindow::find()
-{
-    qDebug() << "void MainWindow::find()";
-}
-
-void MainWindow::replace()
-{
-    qDebug() << "void MainWindow::replace()";
-}
-
-void MainWindow::findReplace(const QString &findText, const QString &replaceText, const QTextDocument::FindFlag caseFlag, const QTextDocument::FindFlag wholeFlag, const bool backward, const bool regularExpression, const bool replacing, const bool all)
-{
-    qDebug() << "void MainWindow::findReplace(const QString&, const QString&, const QTextDocument::FindFlag, const QTextDocument::FindFlag, const bool, const bool, const bool, const bool)";
-    Q_UNUSED(findText)
-    Q_UNUSED(replaceText)
-    Q_UNUSED(caseFlag)
-    Q_UNUSED(wholeFlag)
-    Q_UNUSED(backward)
-    Q_UNUSED(regularExpression)
-    Q_UNUSED(replacing)
-    Q_UNUSED(all)
-}
-
-void MainWindow::gotoCharacter()
-{
-    qDebug() << "void MainWindow::gotoCharacter()";
-}
-
-void MainWindow::gotoLine()
-{
-    qDebug() << "void MainWindow::gotoLine()";
-}
-
-void MainWindow::lineWrap()
-{
-    qDebug() << "void MainWindow::lineWrap()";
-}
-
-void MainWindow::highlightCurrentLine()
-{
-    qDebug() << "void MainWindow::highlightCurrentLine()";
-}
-
-void MainWindow::highlightCurrentParagraph()
-{
-    qDebug() << "void MainWindow::highlightCurrentParagraph()";
-}
-
-void MainWindow::fullScreen()
-{
-    qDebug() << "void MainWindow::fullScreen()";
-}
-
-void MainWindow::toggleSymbol()
-{
-    qDebug() << "void MainWindow::toggleSymbol()";
-}
-
-void MainWindow::zoom()
-{
-    qDebug() << "void MainWindow::zoom()";
-}
-
-void MainWindow::toPlainText()
-{
-    qDebug() << "void MainWindow::toPlainText()";
-}
-
-void MainWindow::clipboardDataChanged()
-{
-    qDebug() << "void MainWindow::clipboardDataChanged()";
-}
-
-void MainWindow::search()
-{
-    qDebug() << "void MainWindow::search()";
-    mainDock->show();
-    activateTab(QStringLiteral("SearchDialog"));
-}
-
-void MainWindow::webSearch()
-{
-    qDebug() << "void MainWindow::webSearch()";
-}
-
-void MainWindow::searchReturnPressed()
-{
-    qDebug() << "void MainWindow::searchReturnPressed()";
-}
-
-void MainWindow::textBold()
-{
-    qDebug() << "void MainWindow::textBold()";
-}
-
-void MainWindow::textItalic()
-{
-    qDebug() << "void MainWindow::textItalic()";
-}
-
-void MainWindow::textUnderline()
-{
-    qDebug() << "void MainWindow::textUnderline()";
-}
-
-void MainWindow::textAlign(QAction *action)
-{
-    qDebug() << "void MainWindow::textAlign(QAction*)";
-    Q_UNUSED(action)
-}
-
-void MainWindow::textColor()
-{
-    qDebug() << "void MainWindow::textColor()";
-}
-
-void MainWindow::textFamily(const QString &family)
-{
-    qDebug() << "void MainWindow::textFamily(const QString&)" << "family =" << family;
-}
-
-void MainWindow::textSize(const QString &size)
-{
-    qDebug() << "void MainWindow::textSize(const QString&)" << "size =" << size;
 }

@@ -7,7 +7,9 @@
 #include "editor/safesave.h"
 #include "editor/textencoding.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -24,12 +27,17 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 #include <QtDebug>
+
+#include <algorithm>
+#include <iterator>
 
 int MdiChild::untitledSequenceNumber = 1;
 
@@ -71,6 +79,7 @@ MdiChild::MdiChild(MainWindow *mainWindow, QWidget *parent) : QTextEdit(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFormatting(QTextEdit::AutoAll);
     setMouseTracking(true);
+    setUpPopups();
 
     QObject *hub = mainWindow;
     if (!hub)
@@ -82,6 +91,11 @@ MdiChild::MdiChild(MainWindow *mainWindow, QWidget *parent) : QTextEdit(parent)
 
     setCustomFont();
     setLineSpacing();
+
+    connect(this, &QTextEdit::cursorPositionChanged, this, &MdiChild::highlightCurrentLineAndParagraph);
+    // Ctrl+wheel over the text zooms every document.
+    viewport()->installEventFilter(this);
+    setZoom(g_zoomFactor);
 }
 
 void MdiChild::newFile()
@@ -496,30 +510,51 @@ void MdiChild::setEncoding(const QString &enc)
     emit encodingChanged(encoding);
 }
 
+bool MdiChild::isUsableBackgroundPicture(const QString &path)
+{
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() && QImageReader(path).canRead();
+}
+
 void MdiChild::changeBackground(QString colorFileName)
 {
     qDebug() << "void MdiChild::changeBackground(QString): colorFileName =" << colorFileName;
-    if (colorFileName.startsWith(QLatin1Char('#')))
-        setStyleSheet(QStringLiteral("MdiChild { background-color: ") + colorFileName
+    // Anything but a colour or a picture is refused: the style sheet stays.
+    if (colorFileName.startsWith(QLatin1Char('#'))) {
+        if (!QColor::isValidColor(colorFileName)) {
+            qWarning() << "Refused background colour" << colorFileName;
+            return;
+        }
+        setStyleSheet(QStringLiteral("MdiChild { background-color: ") + QColor(colorFileName).name()
                       + QStringLiteral("; }"));
-    else if (colorFileName.isEmpty())
+    } else if (colorFileName.isEmpty()) {
         setStyleSheet(QString());
-    else
+    } else if (!isUsableBackgroundPicture(colorFileName)) {
+        qWarning() << "Refused background picture" << colorFileName;
+    } else {
         setStyleSheet(QStringLiteral("MdiChild { background-image: url(\"") + colorFileName
                       + QStringLiteral("\"); }"));
+    }
 }
 
 void MdiChild::setCustomFont()
 {
     qDebug() << "void MdiChild::setCustomFont()";
     QSettings settings;
-    if (settings.value(QStringLiteral("EditorFontType"), 0).toInt() != 1)
+    if (settings.value(QStringLiteral("EditorFontType"), 0).toInt() != 1) {
+        setFont(QFont());
         return;
+    }
     QFont font(settings.value(QStringLiteral("EditorFontFamily")).toString());
     const double size = settings.value(QStringLiteral("EditorFontSize"), 0).toDouble();
     if (size > 0)
         font.setPointSizeF(size);
-    setFont(font);
+    m_customFont = font;
+    setZoom(m_zoomPercent);
 }
 
 void MdiChild::setLineSpacing()
@@ -559,16 +594,98 @@ void MdiChild::toggleShowSymbol(bool on)
 void MdiChild::toggleHighlighter()
 {
     qDebug() << "void MdiChild::toggleHighlighter()";
+    // A run that rewrote the text leaves the highlights where they were.
+    highlightCurrentLineAndParagraph();
 }
 
-void MdiChild::newWordList(const QString &word, const QPoint &position)
+void MdiChild::autoFormat()
 {
-    qDebug() << "void MdiChild::newWordList(const QString&, const QPoint&): word =" << word << position;
+    qDebug() << "void MdiChild::autoFormat()";
+    QTextDocument *doc = document();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    // From the end, so that joining never disturbs the paragraphs still to test:
+    // the break after every non-empty paragraph goes.
+    for (QTextBlock block = doc->lastBlock(); block.previous().isValid();) {
+        const QTextBlock previous = block.previous();
+        if (previous.length() > 1) {
+            cursor.setPosition(block.position());
+            cursor.deletePreviousChar();
+        }
+        block = previous;
+    }
+    const QString twoSpaces = QStringLiteral("  ");
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1)
+            continue;
+        const QString head = doc->characterAt(block.position()) == QLatin1Char(' ')
+                                 ? QStringLiteral(" ")
+                                 : twoSpaces;
+        if (head.length() == 1 && doc->characterAt(block.position() + 1) == QLatin1Char(' '))
+            continue;
+        cursor.setPosition(block.position());
+        cursor.insertText(head);
+    }
+    cursor.endEditBlock();
 }
 
-void MdiChild::magicLamp(const QString &word, const QPoint &position)
+void MdiChild::highlightCurrentLineAndParagraph()
 {
-    qDebug() << "void MdiChild::magicLamp(const QString&, const QPoint&): word =" << word << position;
+    QList<QTextEdit::ExtraSelection> selections;
+    const QColor window = palette().color(QPalette::Active, QPalette::Window);
+    // The window colour with one component moved by step, back when it would overflow.
+    auto highlight = [this, &window](void (QColor::*set)(int), int value, int step) {
+        QColor color = window;
+        (color.*set)(value + step > 255 ? value - step : value + step);
+        color.setAlpha(255);
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(QBrush(color));
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = textCursor();
+        return selection;
+    };
+    if (g_highlightCurrentParagraph && !isReadOnly()) {
+        QTextEdit::ExtraSelection paragraph = highlight(&QColor::setBlue, window.blue(), 30);
+        paragraph.cursor.movePosition(QTextCursor::StartOfBlock);
+        paragraph.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        selections.append(paragraph);
+    }
+    if (g_highlightCurrentLine) {
+        QTextEdit::ExtraSelection line = highlight(&QColor::setRed, window.red(), 100);
+        line.cursor.clearSelection();
+        selections.append(line);
+    }
+    if (!selections.isEmpty() || !extraSelections().isEmpty())
+        setExtraSelections(selections);
+}
+
+void MdiChild::setZoom(int percent)
+{
+    m_zoomPercent = qBound(minimumZoom, percent, maximumZoom);
+    QFont zoomed = m_customFont;
+    if (m_zoomPercent != 100) {
+        const QFont base = m_customFont.resolve(QApplication::font(this));
+        if (base.pointSizeF() > 0)
+            zoomed.setPointSizeF(base.pointSizeF() * m_zoomPercent / 100.0);
+        else
+            zoomed.setPixelSize(qMax(1, qRound(base.pixelSize() * m_zoomPercent / 100.0)));
+    }
+    setFont(zoomed);
+}
+
+int MdiChild::zoomLevelAfter(int percent, int steps)
+{
+    static const int levels[] = {minimumZoom, 33,  50,  67,  75,  90,   100,  110,  125,  150, 175,
+                                 200,         250, 300, 400, 500, 600, 800, 1000, 1200, maximumZoom};
+    const int *first = std::begin(levels);
+    const int *last = std::end(levels) - 1;
+    // The level at or just below percent, then the steps from there.
+    const int *at = std::upper_bound(first, last + 1, percent);
+    at = at == first ? first : at - 1;
+    if (steps < 0 && *at < percent)
+        ++steps;
+    const std::ptrdiff_t index = qBound<std::ptrdiff_t>(0, (at - first) + steps, last - first);
+    return first[index];
 }
 
 void MdiChild::documentWasModified()
@@ -590,18 +707,6 @@ void MdiChild::keyPressEvent(QKeyEvent *e)
     QTextEdit::keyPressEvent(e);
 }
 
-void MdiChild::mouseMoveEvent(QMouseEvent *e)
-{
-    // In the expansion marking the anchor follows the chosen atom template instead.
-    if (e->buttons() == Qt::NoButton && g_embellishType != 0
-        && g_embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC) {
-        const QString tryAnchor = anchorAt(e->pos());
-        if (!tryAnchor.isEmpty())
-            anchor = tryAnchor;
-    }
-    QTextEdit::mouseMoveEvent(e);
-}
-
 void MdiChild::closeEvent(QCloseEvent *event)
 {
     qDebug() << "void MdiChild::closeEvent(QCloseEvent*)";
@@ -611,14 +716,44 @@ void MdiChild::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void MdiChild::showEvent(QShowEvent *)
+void MdiChild::showEvent(QShowEvent *event)
 {
+    QTextEdit::showEvent(event);
+}
+
+bool MdiChild::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QTextEdit::eventFilter(watched, event);
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (wheel->modifiers() != Qt::ControlModifier)
+        return QTextEdit::eventFilter(watched, event);
+    // One step per notch (120); fine-grained wheels add up to one.
+    m_wheelRemainder += wheel->angleDelta().y();
+    const int steps = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRemainder %= QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) {
+        const int level = zoomLevelAfter(m_zoomPercent, steps);
+        if (gp_mainWindow)
+            gp_mainWindow->zoomMdi(level);
+        else
+            setZoom(level);
+    }
+    // Consumed: the text would otherwise scroll by pages as well.
+    return true;
 }
 
 void MdiChild::setSubWindowIcon(const QString &fileName)
 {
     QWidget *window = qobject_cast<QMdiSubWindow *>(parentWidget());
-    (window ? window : this)->setWindowIcon(QIcon(fileName));
+    if (!window)
+        window = this;
+    // Every keystroke asks for the modified icon: read and set it only once.
+    static const char iconProperty[] = "iconFile";
+    if (window->property(iconProperty).toString() == fileName)
+        return;
+    window->setProperty(iconProperty, fileName);
+    window->setWindowIcon(QIcon(fileName));
 }
 
 void MdiChild::trackModification(bool on)

@@ -1,11 +1,18 @@
 #ifndef TESSARINE_MDICHILD_H
 #define TESSARINE_MDICHILD_H
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+
+class ContextListWidget;
 class MainWindow;
+class QAction;
+class QListWidgetItem;
 
 // One open document: a rich-text editor with its file, encoding and saving.
 class MdiChild : public QTextEdit
@@ -29,17 +36,27 @@ public:
     void setLineSpacing();
     void toggleShowSymbol(bool on);
     void toggleHighlighter();
-    // Word pop-ups of the marked word (a null word: the selection) at position.
-    void newWordList(const QString &word, const QPoint &position);
-    void magicLamp(const QString &word, const QPoint &position);
+    // Joins consecutive non-empty lines into paragraphs and indents each
+    // paragraph by two spaces, as one undoable step.
+    void autoFormat();
+    // Shows the text at percent of the editor's base font size.
+    void setZoom(int percent);
+    int zoom() const { return m_zoomPercent; }
+    // The zoom level steps on from percent (negative: out), within the bounds.
+    static int zoomLevelAfter(int percent, int steps);
+    static const int minimumZoom = 25;
+    static const int maximumZoom = 1600;
 
     static bool isTsLogFile(const QString &text);
+    // A background picture must be a readable image whose path can stand
+    // quoted in a style sheet.
+    static bool isUsableBackgroundPicture(const QString &path);
     static QString str2LogStr(const QString &text);
 
     bool untitled = true;
     QString currentFile;
     QString encoding = QStringLiteral("GB18030");
-    // Link target ("word#N") of the mark the pointer last rested on.
+    // Link target ("word#N") of the mark the next choice acts on.
     QString anchor;
     bool writeByteOrderMark = true;
     // The last read put replacement characters for bytes it could not decode,
@@ -49,21 +66,57 @@ public:
     // Numbers the untitled documents of the run; never reset.
     static int untitledSequenceNumber;
 
+    // --- Pop-ups, context menu and clipboard history (editor/mdichild_popups.cpp) ---
+    // Link target under the pointer at the last hover; empty over no link.
+    QString tryAnchor;
+    // Text of the expansion last inserted next to a marked word.
+    QString insertedExpansion;
+    ContextListWidget *listWidget = nullptr;
+    // The plain-text range of the link whose target is exactly target; false
+    // when the document holds none.
+    bool findAnchorRange(const QString &target, int *start, int *end) const;
+    // The word of the last hover that reached the pop-ups, for all editors.
+    static QString lastHoverWord;
+    // Where the pop-ups take their candidates (replaceable, so a list can be given).
+    static std::function<QStringList(const QString &word, quint32 code)> wordLookup;
+
+public slots:
+    // Word pop-ups of the marked word (a null word: the selection) at position.
+    void newWordList(const QString &word = QString(), const QPoint &position = QPoint(0, 0));
+    void magicLamp(const QString &word = QString(), const QPoint &position = QPoint(0, 0));
+    void pasteFromClipboardHistory();
+    void itemActivated(QListWidgetItem *item, QAction *senderAct = nullptr);
+
 signals:
     void encodingChanged(QString encoding);
 
 public slots:
     void changeBackground(QString colorFileName);
     void documentWasModified();
+    void highlightCurrentLineAndParagraph();
     void reloadFilePath(QString path);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What the open pop-up list acts on when an entry is chosen.
+    enum class PopupTarget { MarkedWord, Cursor };
+    void setUpPopups();
+    // Places, focuses and shows the list at the given viewport point.
+    void showPopup(const QPoint &position, PopupTarget target);
+    void insertAtCursor(const QString &text);
+    void rewriteMarkedWord(const QString &text);
+    void insertExpansion(const QString &text, int kind);
+    PopupTarget m_popupTarget = PopupTarget::MarkedWord;
+    // The range of the last expansion, kept in step with later edits.
+    QTextCursor m_expansionCursor;
+
     // The file content and the name of the codec it is written in.
     QByteArray documentBytes(bool rich, QString *usedEncoding) const;
     // The document's characters as they are, one "\n" per line end.
@@ -83,6 +136,11 @@ private:
 
     bool m_trackingModification = false;
     bool m_changingLayout = false;
+    // The font before zooming (unset: the application's), the zoom level and
+    // the wheel turn not yet used for a zoom step.
+    QFont m_customFont;
+    int m_zoomPercent = 100;
+    int m_wheelRemainder = 0;
     // The automatic save said once why it keeps a copy only.
     bool m_keptCopyNoticeShown = false;
 };

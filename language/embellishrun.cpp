@@ -3,7 +3,12 @@
 #include "app/globals.h"
 #include "language/embellish.h"
 
+#include <QHash>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QThread>
 #include <QtDebug>
 
@@ -92,11 +97,13 @@ void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embe
 
 namespace {
 
-// Writes the marked HTML of one rendering, fed with one or more segment lists.
+// Writes one rendering, fed with one or more segment lists: as the HTML of a
+// marked document, or straight into a document through a cursor with the
+// formats that HTML gives (nothing is generated or parsed then).
 class MarkRenderer
 {
 public:
-    // With countOnly the marks are counted and no HTML is written.
+    // With countOnly the marks are counted and nothing is written.
     MarkRenderer(QString &html, int &blackCount, int &whiteCount, bool countOnly = false)
         : html(html)
         , blackCount(blackCount)
@@ -107,20 +114,37 @@ public:
                    || g_embellishType == kBlackWhiteList;
         if (countOnly)
             return;
-        QSettings settings;
-        const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
-        // Paragraphs keep their blanks and tabs as typed.
-        QString style = QStringLiteral("<style> p { white-space: pre-wrap; line-height: ");
-        if (lineSpacing >= 1) {
-            style += QStringLiteral("%1%; } </style>").arg(lineSpacing * 100, 0, 'g', 6);
-        } else {
-            int fixed = settings.value(QStringLiteral("LineSpacingFixedValue"), 0).toInt();
-            if (fixed < 10 || fixed > 30)
-                fixed = 15;
-            style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
-        }
-        html += QStringLiteral("<html> ") + style + QStringLiteral("<p>");
+        html += QStringLiteral("<html> ") + paragraphStyle() + QStringLiteral("<p>");
         paragraphStart = html.size() - 3;
+    }
+
+    // Writes at the cursor, which stands in an empty block; the caller holds
+    // the edit block.
+    MarkRenderer(QTextCursor *cursor, int &blackCount, int &whiteCount)
+        : html(unusedHtml)
+        , blackCount(blackCount)
+        , whiteCount(whiteCount)
+        , countOnly(false)
+        , cursor(cursor)
+    {
+        spelling = g_embellishType == kBlackList || g_embellishType == kWhiteList
+                   || g_embellishType == kBlackWhiteList;
+        // The formats the HTML reader gives a paragraph, its text and a mark.
+        QTextDocument sample;
+        sample.setHtml(QStringLiteral("<html> ") + paragraphStyle()
+                       + QStringLiteral("<p>a<a href=\"b\" style=\"text-decoration:underline;\">"
+                                        "<font color=\"#000000\">b</font></a></p></html>"));
+        const QTextBlock block = sample.begin();
+        blockFormat = block.blockFormat();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isAnchor())
+                markFormat = fragment.charFormat();
+            else
+                plainFormat = fragment.charFormat();
+        }
+        cursor->setBlockFormat(blockFormat);
+        cursor->setBlockCharFormat(plainFormat);
     }
 
     // lastLineEnd: the index of the document's last line end in this list, or -1;
@@ -164,36 +188,49 @@ public:
                 quotes = quotes || c == QLatin1Char('"');
             }
             const QString plain = entities ? segmentTextToPlain(segment.text) : QString();
-            if (marked) {
-                html += QLatin1String("<a href=\"");
-                if (entities || quotes)
-                    html += escapeHtml(entities ? plain : segment.text, true);
-                else
-                    html += segment.text;
-                html += QLatin1Char('#');
-                appendNumber(markNumber);
-                html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
-                html += spelling || g_segmentColorList.isEmpty()
-                            ? fixedColor
-                            : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
-                html += QLatin1String("\">");
-            }
-            if (lineEnd) {
-                if (i != lastLineEnd) {
-                    closeParagraph();
-                    html += QLatin1String("</p><p>");
-                    paragraphStart = html.size() - 3;
-                    paragraphEmpty = true;
+            const QString &color = spelling || g_segmentColorList.isEmpty()
+                                       ? fixedColor
+                                       : g_segmentColorList.at(colorIndex % g_segmentColorList.size());
+            if (cursor) {
+                if (lineEnd) {
+                    if (i != lastLineEnd)
+                        pending += QChar::ParagraphSeparator;
+                } else if (marked) {
+                    writeMark(entities ? plain : segment.text, color);
+                } else {
+                    pending += entities ? plain : segment.text;
                 }
-            } else if (entities) {
-                html += escapeHtml(plain, false);
-                paragraphEmpty = paragraphEmpty && plain.isEmpty();
             } else {
-                html += segment.text;
-                paragraphEmpty = paragraphEmpty && segment.text.isEmpty();
+                if (marked) {
+                    html += QLatin1String("<a href=\"");
+                    if (entities || quotes)
+                        html += escapeHtml(entities ? plain : segment.text, true);
+                    else
+                        html += segment.text;
+                    html += QLatin1Char('#');
+                    appendNumber(markNumber);
+                    html += QLatin1String("\" style=\"text-decoration:underline;\"><font color=\"");
+                    html += color;
+                    html += QLatin1String("\">");
+                }
+                if (lineEnd) {
+                    if (i != lastLineEnd) {
+                        closeParagraph();
+                        html += QLatin1String("</p><p>");
+                        paragraphStart = html.size() - 3;
+                        paragraphEmpty = true;
+                    }
+                } else if (entities) {
+                    html += escapeHtml(plain, false);
+                    paragraphEmpty = paragraphEmpty && plain.isEmpty();
+                } else {
+                    html += segment.text;
+                    paragraphEmpty = paragraphEmpty && segment.text.isEmpty();
+                }
+                if (marked)
+                    html += QLatin1String("</font></a>");
             }
             if (marked) {
-                html += QLatin1String("</font></a>");
                 if (!g_segmentColorList.isEmpty())
                     colorIndex = (colorIndex + 1) % g_segmentColorList.size();
                 ++markNumber;
@@ -205,6 +242,10 @@ public:
     {
         if (countOnly)
             return markNumber;
+        if (cursor) {
+            flushPending();
+            return markNumber;
+        }
         closeParagraph();
         html += QLatin1String("</p></html>");
         return markNumber;
@@ -225,6 +266,48 @@ public:
     }
 
 private:
+    static QString paragraphStyle()
+    {
+        QSettings settings;
+        const double lineSpacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
+        // Paragraphs keep their blanks and tabs as typed.
+        QString style = QStringLiteral("<style> p { white-space: pre-wrap; line-height: ");
+        if (lineSpacing >= 1) {
+            style += QStringLiteral("%1%; } </style>").arg(lineSpacing * 100, 0, 'g', 6);
+        } else {
+            int fixed = settings.value(QStringLiteral("LineSpacingFixedValue"), 0).toInt();
+            if (fixed < 10 || fixed > 30)
+                fixed = 15;
+            style += QStringLiteral("%1; -qt-line-height-type: fixed; } </style>").arg(fixed);
+        }
+        return style;
+    }
+
+    // Unmarked text and line ends go in as one piece up to the next mark.
+    void flushPending()
+    {
+        if (!pending.isEmpty()) {
+            cursor->insertText(pending, plainFormat);
+            pending.clear();
+        }
+    }
+
+    void writeMark(const QString &text, const QString &color)
+    {
+        flushPending();
+        auto format = markFormats.find(color);
+        if (format == markFormats.end()) {
+            format = markFormats.insert(color, markFormat);
+            format->setForeground(QColor(color));
+        }
+        QString href = text;
+        href += QLatin1Char('#');
+        href += QString::number(markNumber);
+        QTextCharFormat mark = *format;
+        mark.setAnchorHref(href);
+        cursor->insertText(text, mark);
+    }
+
     void appendNumber(int number)
     {
         char digits[16];
@@ -245,6 +328,7 @@ private:
             html.replace(paragraphStart, 3, QStringLiteral("<p style=\"-qt-paragraph-type:empty;\">"));
     }
 
+    QString unusedHtml;
     QString &html;
     int &blackCount;
     int &whiteCount;
@@ -257,6 +341,12 @@ private:
     QString fixedColor = QStringLiteral("#FF0000");
     const QString blackLabel = QStringLiteral("黑名单");
     const QString whiteLabel = QStringLiteral("白名单");
+    QTextCursor *cursor = nullptr;
+    QTextBlockFormat blockFormat;
+    QTextCharFormat plainFormat;
+    QTextCharFormat markFormat;
+    QHash<QString, QTextCharFormat> markFormats;
+    QString pending;
 };
 
 } // namespace
@@ -326,6 +416,8 @@ void EmbellishRun::start(int threadCount)
         const QStringList copy = lines;
         const quint32 code = type;
         QThread *thread = QThread::create([this, copy, code]() { embellishStringList(copy, code); });
+        // The system's thread list names them so.
+        thread->setObjectName(QStringLiteral("embellish"));
         workers.append(thread);
         thread->start(QThread::InheritPriority);
     }
@@ -385,34 +477,45 @@ void EmbellishRun::joinedResults(SegmentList *source, SegmentList *embellished) 
     }
 }
 
+int EmbellishRun::renderedLineCount() const
+{
+    const int index = currentIndex();
+    return index < 0 ? 0 : qMin(index, lines.size());
+}
+
+namespace {
+
+// Feeds the first k lines' lists to a renderer, as one joined list would be.
+int renderLists(MarkRenderer &renderer, const QList<SegmentList> &lists, int k)
+{
+    int last = k - 1;
+    while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
+        --last;
+    for (int i = 0; i < k; ++i)
+        renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
+    return renderer.finish();
+}
+
+} // namespace
+
 EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
 {
     const int verbose = QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt();
-    const int index = currentIndex();
-    const int k = index < 0 ? 0 : qMin(index, lines.size());
-    // Renders the lines' lists one after the other, as one joined list would be.
-    auto renderLists = [&](const QList<SegmentList> &lists, QString &html, int &black, int &white,
-                           bool countOnly) {
-        MarkRenderer renderer(html, black, white, countOnly);
-        int last = k - 1;
-        while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
-            --last;
-        for (int i = 0; i < k; ++i)
-            renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
-        return renderer.finish();
-    };
+    const int k = renderedLineCount();
     QMutexLocker locker(&resultMutex);
     Rendering rendering;
     // Only the HTML that is shown is written; the figures always come from the
     // embellished lists.
     QString sourceHtml;
-    if (dryRun || verbose != 0)
-        renderLists(originalSegmentLists, sourceHtml, rendering.blackCount, rendering.whiteCount, false);
+    if (dryRun || verbose != 0) {
+        MarkRenderer renderer(sourceHtml, rendering.blackCount, rendering.whiteCount, false);
+        renderLists(renderer, originalSegmentLists, k);
+    }
     rendering.blackCount = 0;
     rendering.whiteCount = 0;
     QString embellishedHtml;
-    rendering.markCount = renderLists(embellishedSegmentLists, embellishedHtml, rendering.blackCount,
-                                      rendering.whiteCount, dryRun);
+    MarkRenderer renderer(embellishedHtml, rendering.blackCount, rendering.whiteCount, dryRun);
+    rendering.markCount = renderLists(renderer, embellishedSegmentLists, k);
     if (dryRun)
         rendering.html = sourceHtml;
     else if (verbose != 0)
@@ -420,6 +523,33 @@ EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
                          + QStringLiteral("润色 >>>") + embellishedHtml + QStringLiteral("<br><br>");
     else
         rendering.html = embellishedHtml;
+    return rendering;
+}
+
+EmbellishRun::Rendering EmbellishRun::renderInto(QTextCursor &cursor, bool dryRun) const
+{
+    // Both texts side by side are only written as HTML.
+    if (!dryRun && QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt() != 0) {
+        Rendering rendering = render(dryRun);
+        cursor.insertHtml(rendering.html);
+        rendering.html.clear();
+        return rendering;
+    }
+    const int k = renderedLineCount();
+    QMutexLocker locker(&resultMutex);
+    Rendering rendering;
+    cursor.removeSelectedText();
+    if (dryRun) {
+        int black = 0;
+        int white = 0;
+        MarkRenderer writer(&cursor, black, white);
+        renderLists(writer, originalSegmentLists, k);
+        MarkRenderer counter(rendering.html, rendering.blackCount, rendering.whiteCount, true);
+        rendering.markCount = renderLists(counter, embellishedSegmentLists, k);
+    } else {
+        MarkRenderer writer(&cursor, rendering.blackCount, rendering.whiteCount);
+        rendering.markCount = renderLists(writer, embellishedSegmentLists, k);
+    }
     return rendering;
 }
 

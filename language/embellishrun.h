@@ -11,6 +11,7 @@
 
 class Embellish;
 class QObject;
+class QTextCursor;
 class QThread;
 
 // Segments one document line as a worker does: the black-and-white code runs
@@ -71,6 +72,11 @@ public:
         int whiteCount = 0;
     };
     Rendering render(bool dryRun) const;
+    // Replaces the cursor's selection with what render() shows, written
+    // through the cursor with the formats its HTML gives (no HTML is made or
+    // read, except for the side-by-side "EmbellishVerbose" view). The caller
+    // holds the edit block; html stays empty.
+    Rendering renderInto(QTextCursor &cursor, bool dryRun) const;
 
     // The lines from the shared index on: those a cancelled run did not reach.
     QStringList unprocessedLines() const;
@@ -82,6 +88,8 @@ public:
     QList<SegmentList> embellishedSegmentLists;
 
 private:
+    int renderedLineCount() const;
+
     QStringList lines;
     quint32 type;
     QAtomicInt currentEmbellishStringIndex{-1};

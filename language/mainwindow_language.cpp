@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/outputdialogex.h"
+#include "editor/documentreplace.h"
 #include "editor/mdichild.h"
 #include "language/analysisoutput.h"
 #include "language/analysisrun.h"
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -73,17 +75,34 @@ void showDictPage(QDockWidget *dock, QWidget *page)
 QString dictEntryHtml(const QVector<QStringList> &rows, unsigned int code, const QString &word)
 {
     const QString mark = QStringLiteral("<font color=\"DarkOrange\">%1</font>");
+    // Pinyin goes in the generic sans-serif face: some Chinese faces (WenQuanYi
+    // Micro Hei) have empty glyphs for the third-tone letters. Private-use marks
+    // hold its place until the highlighting is done.
+    const QChar pinyinStart(0xE000);
+    const QChar pinyinEnd(0xE001);
+    auto pinyin = [&](const QString &text) { return text.isEmpty() ? text : pinyinStart + text + pinyinEnd; };
     QString html;
     for (const QStringList &row : rows) {
-        QString block = row.value(0) + QStringLiteral(": ") + row.value(1);
-        if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY)
-            block += QLatin1Char(' ') + row.value(2);
+        QString block = row.value(0) + QStringLiteral(": ");
+        if (code == TEMPLATE_TYPE_SQLITE_DB_IDIOM_DICTIONARY) {
+            block += pinyin(row.value(1)) + QLatin1Char(' ') + row.value(2);
+        } else {
+            // Columns: word, definition, pinyin, part of speech. The part of
+            // speech stands in for a missing definition.
+            QStringList parts{pinyin(row.value(2)), row.value(1)};
+            if (row.value(1).isEmpty() && !row.value(3).isEmpty())
+                parts.last() = QStringLiteral("〔") + row.value(3) + QStringLiteral("〕");
+            parts.removeAll(QString());
+            block += parts.join(QLatin1Char(' '));
+        }
         block = block.toHtmlEscaped();
         const QString escapedWord = word.toHtmlEscaped();
         if (!escapedWord.isEmpty())
             block.replace(escapedWord, mark.arg(escapedWord));
         if (word != QStringLiteral("～"))
             block.replace(QStringLiteral("～"), mark.arg(QStringLiteral("～")));
+        block.replace(pinyinStart, QStringLiteral("<span style=\"font-family: sans-serif\">"));
+        block.replace(pinyinEnd, QStringLiteral("</span>"));
         html += QStringLiteral("<p>") + block + QStringLiteral("</p>");
     }
     return html;
@@ -341,25 +360,22 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         return result;
     }
 
-    QTextCursor cursor = editor->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    const EmbellishRun::Rendering rendering = run.render(dryRun);
     if (dryRun)
         editor->toggleShowSymbol(false);
-    cursor.insertHtml(rendering.html);
-
-    // The lines a cancelled run did not reach follow as plain text.
+    // The marked text and, after a cancel, the lines the run did not reach
+    // (as plain text) replace the document in one step.
+    EmbellishRun::Rendering rendering;
     const QStringList rest = run.unprocessedLines();
-    if (!rest.isEmpty()) {
-        QTextCursor end(editor->document());
-        end.movePosition(QTextCursor::End);
-        end.beginEditBlock();
-        if (qBound(0, run.currentIndex(), lineCount) > 0)
-            end.insertBlock(end.blockFormat(), QTextCharFormat());
-        end.insertText(rest.join(QLatin1Char('\n')), QTextCharFormat());
-        end.endEditBlock();
-    }
+    const bool reached = qBound(0, run.currentIndex(), lineCount) > 0;
+    replaceDocumentContent(editor, [&](QTextCursor &cursor) {
+        rendering = run.renderInto(cursor, dryRun);
+        if (!rest.isEmpty()) {
+            cursor.movePosition(QTextCursor::End);
+            if (reached)
+                cursor.insertBlock(cursor.blockFormat(), QTextCharFormat());
+            cursor.insertText(rest.join(QLatin1Char('\n')), QTextCharFormat());
+        }
+    });
 
     const QString message =
         embellishResultMessage(embellishType, rendering.markCount, rendering.blackCount, rendering.whiteCount);
@@ -492,6 +508,7 @@ void MainWindow::magicLamp()
     MdiChild *editor = activeMdiChild();
     if (!editor)
         return;
+    currentTextEdit = editor;
     g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
     editor->magicLamp(editor->textCursor().selectedText(), QPoint(0, 0));
 }
@@ -529,14 +546,19 @@ void MainWindow::dictSearch(const QString &word, const bool exactly)
 
     dictListWidget->clear();
     QStringList headwords;
+    QSet<QString> seen; // a wildcard may match every word of the dictionary
     for (const QStringList &row : rows) {
         const QString headword = row.value(0);
-        if (headwords.contains(headword))
+        if (seen.contains(headword))
             continue;
+        seen.insert(headword);
         headwords << headword;
-        auto *item = new QListWidgetItem(headword, dictListWidget);
-        item->setForeground(QBrush(QColor(QStringLiteral("DarkOrange"))));
     }
+    // One insertion for the whole list.
+    dictListWidget->addItems(headwords);
+    const QBrush found(QColor(QStringLiteral("DarkOrange")));
+    for (int i = 0; i < dictListWidget->count(); ++i)
+        dictListWidget->item(i)->setForeground(found);
     if (headwords.isEmpty()) {
         auto *item = new QListWidgetItem(tr("未找到对应词条"), dictListWidget);
         item->setForeground(QBrush(QColor(QStringLiteral("Red"))));

@@ -10,17 +10,12 @@
 EmbellishTab::EmbellishTab(QWidget *parent) : PreferencesPage(parent)
 {
     qDebug() << "EmbellishTab::EmbellishTab(QWidget*)";
-    auto checkBox = [this](const QString &text, const char *key) {
-        auto *box = new QCheckBox(text, this);
-        box->setObjectName(QLatin1String(key));
-        return box;
-    };
-    transitiveSynonymCheckBox = checkBox(tr("启用近义词传递(比如: A = B, B = C, 所以 A = C)"),
+    transitiveSynonymCheckBox = keyedCheckBox(tr("启用近义词传递(比如: A = B, B = C, 所以 A = C)"),
                                          "EmbellishTransitiveSynonym");
-    tryMaxSynonymLengthCheckBox = checkBox(tr("最长同义词匹配"), "EmbellishTryMaxNewWordLength");
-    digitsAsSymbolCheckBox = checkBox(tr("分词时把阿拉伯数字当作符号"), "EmbellishDigitsAsSymbol");
-    alphaAsSymbolCheckBox = checkBox(tr("分词时把字母当作符号"), "EmbellishAlphaAsSymbol");
-    verboseCheckBox = checkBox(tr("详细显示润色前后的内容 (调试模式)。"), "EmbellishVerbose");
+    tryMaxSynonymLengthCheckBox = keyedCheckBox(tr("最长同义词匹配"), "EmbellishTryMaxNewWordLength");
+    digitsAsSymbolCheckBox = keyedCheckBox(tr("分词时把阿拉伯数字当作符号"), "EmbellishDigitsAsSymbol");
+    alphaAsSymbolCheckBox = keyedCheckBox(tr("分词时把字母当作符号"), "EmbellishAlphaAsSymbol");
+    verboseCheckBox = keyedCheckBox(tr("详细显示润色前后的内容 (调试模式)。"), "EmbellishVerbose");
     maxSynonymLengthSpinBox = new QSpinBox(this);
     maxSynonymLengthSpinBox->setObjectName(QStringLiteral("MaxWordLength"));
     maxSynonymLengthSpinBox->setRange(2, 12);

@@ -26,17 +26,12 @@ GeneralTab::GeneralTab(QWidget *parent) : PreferencesPage(parent)
     for (auto it = g_supportedLocaleList.constBegin(); it != g_supportedLocaleList.constEnd(); ++it)
         localeComboBox->addItem(it.key(), it.value());
 
-    auto checkBox = [this](const QString &text, const char *key) {
-        auto *box = new QCheckBox(text, this);
-        box->setObjectName(QLatin1String(key));
-        return box;
-    };
-    showStatusBarCheckBox = checkBox(tr("显示状态栏"), "ShowStatusBar");
-    showDateCheckBox = checkBox(tr("状态栏里显示日期"), "ShowDateInStatusBar");
-    showTimeCheckBox = checkBox(tr("状态栏里显示时间"), "ShowTimeInStatusBar");
-    showTipCheckBox = checkBox(tr("显示每日一贴"), "ShowTipOfTheDay");
-    showBannerCheckBox = checkBox(tr("显示Tessarine推广标签"), "ShowPromoteBanner");
-    showSpellingResultCheckBox = checkBox(tr("显示校对结果对话框"), "ShowSpellingResultMessageBox");
+    showStatusBarCheckBox = keyedCheckBox(tr("显示状态栏"), "ShowStatusBar");
+    showDateCheckBox = keyedCheckBox(tr("状态栏里显示日期"), "ShowDateInStatusBar");
+    showTimeCheckBox = keyedCheckBox(tr("状态栏里显示时间"), "ShowTimeInStatusBar");
+    showTipCheckBox = keyedCheckBox(tr("显示每日一贴"), "ShowTipOfTheDay");
+    showBannerCheckBox = keyedCheckBox(tr("显示Tessarine推广标签"), "ShowPromoteBanner");
+    showSpellingResultCheckBox = keyedCheckBox(tr("显示校对结果对话框"), "ShowSpellingResultMessageBox");
 
     auto *layout = new QGridLayout(this);
     auto *fontRow = new QHBoxLayout;

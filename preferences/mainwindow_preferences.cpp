@@ -3,7 +3,10 @@
 #include "app/startup.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
+#include "editor/searchdialog.h"
 #include "preferences/preferencesdialog.h"
+#include "preferences/preferencesdialogex.h"
+#include "preferences/shortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +28,7 @@ const char *const userDefinedTemplateArrays[] = {"UserDefinedSkeletonTemplate", 
 
 void clearSearchPageHistories(SearchDialog *page)
 {
-    Q_UNUSED(page)
+    page->clearHistories();
 }
 
 } // namespace
@@ -44,6 +47,9 @@ void MainWindow::preferences()
 void MainWindow::preferencesEx()
 {
     qDebug() << "void MainWindow::preferencesEx()";
+    if (!preferencesDialogEx)
+        preferencesDialogEx = new PreferencesDialogEx(this);
+    preferencesDialogEx->exec();
 }
 
 void MainWindow::reloadPreferences(const uint index)
@@ -66,12 +72,27 @@ void MainWindow::reloadPreferences(const uint index)
     if (autoSaveTemplateInterval == 0)
         autoSaveTemplateInterval = 5;
 
-    if (keys.contains(QStringLiteral("LineWrap"))) {
-        const bool wrap = settings.value(QStringLiteral("LineWrap")).toUInt() != 0;
-        for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-            if (auto *child = qobject_cast<MdiChild *>(window->widget()))
-                child->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    auto anyOf = [&keys](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (keys.contains(QLatin1String(name)))
+                return true;
         }
+        return false;
+    };
+    const bool wrapChanged = anyOf({"LineWrap"});
+    const bool wrap = settings.value(QStringLiteral("LineWrap")).toUInt() != 0;
+    const bool fontChanged = anyOf({"EditorFontType", "EditorFontFamily", "EditorFontSize"});
+    const bool spacingChanged = anyOf({"LineSpacing", "LineSpacingFixedValue"});
+    for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto *child = qobject_cast<MdiChild *>(window->widget());
+        if (!child)
+            continue;
+        if (wrapChanged)
+            child->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        if (fontChanged)
+            child->setCustomFont();
+        if (spacingChanged)
+            child->setLineSpacing();
     }
 
     applyViewSettings(keys);
@@ -108,16 +129,15 @@ void MainWindow::setActionsShortcuts()
 {
     qDebug() << "void MainWindow::setActionsShortcuts()";
     for (const ActionTables::Shortcut &row : ActionTables::shortcuts()) {
+        if (!row.key)
+            continue;
         QAction *action = row.member ? this->*row.member : *row.global;
         if (!action)
             continue;
         const QString stored = settings.value(QStringLiteral("Shortcuts/") + QLatin1String(row.key)).toString();
-        const QKeySequence sequence(stored, QKeySequence::NativeText);
-        if (!sequence.toString(QKeySequence::PortableText).isEmpty())
-            action->setShortcut(sequence);
-        else if (row.defaultKey)
-            action->setShortcut(QKeySequence(QLatin1String(row.defaultKey)));
-        else if (row.standardKey)
-            action->setShortcuts(static_cast<QKeySequence::StandardKey>(row.standardKey));
+        const QList<QKeySequence> keys = shortcutsInForce(row, stored);
+        // A row without default (全选) keeps what it has.
+        if (!keys.isEmpty() || row.defaultKey)
+            action->setShortcuts(keys);
     }
 }

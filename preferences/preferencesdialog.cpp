@@ -2,11 +2,13 @@
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "preferences/editortab.h"
 #include "preferences/embellishtab.h"
 #include "preferences/generaltab.h"
 #include "preferences/logtab.h"
 #include "preferences/savetab.h"
 #include "preferences/searchtab.h"
+#include "preferences/shortcutsconfigform.h"
 #include "preferences/templatelisttab.h"
 #include "preferences/updatetab.h"
 
@@ -23,9 +25,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent)
 {
     qDebug() << "PreferencesDialog::PreferencesDialog(QWidget*)";
     generalTab = new GeneralTab(this);
-    // The editor and shortcut pages come later; these keep their tab places.
-    editorTab = new PreferencesPage(this);
-    shortcutsConfigForm = new PreferencesPage(this);
+    editorTab = new EditorTab(this);
+    shortcutsConfigForm = new ShortcutsConfigForm(this);
     saveTab = new SaveTab(this);
     searchTab = new SearchTab(this);
     logTab = new LogTab(this);
@@ -116,6 +117,16 @@ void PreferencesDialog::cancel()
 {
     qDebug() << "void PreferencesDialog::cancel()";
     reject();
+}
+
+void PreferencesDialog::reject()
+{
+    qDebug() << "void PreferencesDialog::reject()";
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (auto *page = qobject_cast<PreferencesPage *>(tabWidget->widget(i)))
+            page->cancelled();
+    }
+    QDialog::reject();
 }
 
 void PreferencesDialog::showEvent(QShowEvent *event)

@@ -6,12 +6,14 @@
 
 class AutoGenTab;
 class ChapterTab;
+class EditorTab;
 class EmbellishTab;
 class GeneralTab;
 class LogTab;
 class PreferencesPage;
 class SaveTab;
 class SearchTab;
+class ShortcutsConfigForm;
 class SkeletonTab;
 class UpdateTab;
 class QPushButton;
@@ -32,8 +34,8 @@ public:
     const QStringList &appliedKeys() const { return lastAppliedKeys; }
 
     GeneralTab *generalTab;
-    PreferencesPage *editorTab;
-    PreferencesPage *shortcutsConfigForm;
+    EditorTab *editorTab;
+    ShortcutsConfigForm *shortcutsConfigForm;
     SaveTab *saveTab;
     SearchTab *searchTab;
     SkeletonTab *skeletonTab;
@@ -55,6 +57,8 @@ public slots:
     void apply();
     void ok();
     void cancel();
+    // Closing without applying: the pages undo their previews.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

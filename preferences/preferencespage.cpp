@@ -1,5 +1,6 @@
 #include "preferences/preferencespage.h"
 
+#include <QCheckBox>
 #include <QSettings>
 
 PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent)
@@ -21,11 +22,16 @@ QStringList PreferencesPage::writeSettings()
         const auto it = loaded.constFind(row.key);
         if (it != loaded.constEnd() && *it == row.value)
             continue;
-        settings.setValue(row.key, row.value);
+        store(settings, row.key, row.value);
         loaded.insert(row.key, row.value);
         written << row.key;
     }
     return written;
+}
+
+void PreferencesPage::store(QSettings &settings, const QString &key, const QVariant &value) const
+{
+    settings.setValue(key, value);
 }
 
 QStringList PreferencesPage::restartKeys() const
@@ -43,6 +49,13 @@ void PreferencesPage::markLoaded()
     loaded.clear();
     for (const Value &row : values())
         loaded.insert(row.key, row.value);
+}
+
+QCheckBox *PreferencesPage::keyedCheckBox(const QString &text, const char *key)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setObjectName(QLatin1String(key));
+    return box;
 }
 
 int PreferencesPage::storedCheckState(const QVariant &value)

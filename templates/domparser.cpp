@@ -68,14 +68,7 @@ bool isPlainXml(const QString &path)
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QXmlInputSource source(&probe);
-    QXmlSimpleReader reader;
-    const bool wellFormed = reader.parse(&source, false);
-    QT_WARNING_POP
-    probe.close();
-    return wellFormed;
+    return isWellFormedXml(probe.readAll());
 }
 
 std::unique_ptr<QProgressDialog> newProgressDialog(int maximum)
@@ -118,6 +111,18 @@ private:
 };
 
 } // namespace
+
+bool isWellFormedXml(const QByteArray &bytes)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QXmlInputSource source;
+    source.setData(bytes);
+    QXmlSimpleReader reader;
+    const bool wellFormed = reader.parse(&source, false);
+    QT_WARNING_POP
+    return wellFormed;
+}
 
 DomParser::DomParser()
 {

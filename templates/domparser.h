@@ -9,6 +9,10 @@
 
 class QTreeWidgetItem;
 
+// True when the bytes form a well-formed XML document: what tells a plain
+// template file from its Base64 form.
+bool isWellFormedXml(const QByteArray &bytes);
+
 // Reads one template file (plain XML or its Base64 form) into a DOM document
 // and builds a page's paragraph tree from it. One reader per file.
 class DomParser

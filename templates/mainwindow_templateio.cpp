@@ -931,6 +931,12 @@ void MainWindow::discardTemplatePage(TemplateDialog *page)
     if (tab >= 0)
         mainTabWidget->removeTab(tab);
     page->hide();
+    // A closed template is no longer watched, unless another page shows it.
+    bool shownElsewhere = false;
+    for (TemplateDialog *other : qAsConst(templateDialogList))
+        shownElsewhere = shownElsewhere || sameFile(other->fileName, page->fileName);
+    if (!shownElsewhere)
+        pauseWatching(page->fileName);
     // The page may be in the middle of one of its own signals.
     page->deleteLater();
     for (int i = 0; i < mainTabWidget->count(); ++i) {

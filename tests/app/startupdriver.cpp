@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -56,18 +55,6 @@ static void printRareGlyphFonts()
     std::fflush(stdout);
 }
 
-// Closes the window once the application's event loop runs: the splash
-// screen's wait for the main window also handles events, and a close there
-// would quit before the loop starts, so the loop would never end.
-static void closeWhenRunning(MainWindow *window)
-{
-    if (QThread::currentThread()->loopLevel() == 0) {
-        QTimer::singleShot(20, window, [window] { closeWhenRunning(window); });
-        return;
-    }
-    window->close();
-}
-
 static void closeMainWindowWhenShown()
 {
     QTimer::singleShot(0, [] {
@@ -86,7 +73,7 @@ static void closeMainWindowWhenShown()
                     printToolkitTexts(window);
                 if (qEnvironmentVariableIsSet("TESSARINE_PRINT_FONTS"))
                     printRareGlyphFonts();
-                QTimer::singleShot(delay, window, [window] { closeWhenRunning(window); });
+                QTimer::singleShot(delay, window, [window] { window->close(); });
                 return;
             }
         });

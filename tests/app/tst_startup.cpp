@@ -70,6 +70,7 @@ private slots:
     void fontSize_data();
     void fontSize();
     void runWritesOneLogFileAndExitsCleanly();
+    void closedWhileTheSplashShowsExits();
     void noLogFileWithoutBit();
     void consoleOnlyInfoAtLevelFour();
     void toolkitTextsAreTranslated_data();
@@ -152,6 +153,12 @@ void TestStartup::runWritesOneLogFileAndExitsCleanly()
     QVERIFY(has(QStringLiteral("argc = 1")));
     QVERIFY(has(QStringLiteral("EnableAutoUpgrade = true")));
     QVERIFY(has(QStringLiteral("AutoGenBatch = false")));
+}
+
+void TestStartup::closedWhileTheSplashShowsExits()
+{
+    QTemporaryDir home;
+    QCOMPARE(runProgram(home.path(), {}, QString(), {QStringLiteral("TESSARINE_CLOSE_AFTER_MS=0")}).exitCode, 0);
 }
 
 void TestStartup::noLogFileWithoutBit()

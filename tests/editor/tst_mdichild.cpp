@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -990,8 +991,19 @@ void TestMdiChild::lookFromSettings()
     std::unique_ptr<MdiChild> child(new MdiChild);
     QCOMPARE(child->styleSheet(), QStringLiteral("MdiChild { background-color: #102030; }"));
     QCOMPARE(child->font().pointSizeF(), 13.5);
-    child->changeBackground("/pictures/paper.png");
-    QCOMPARE(child->styleSheet(), QStringLiteral("MdiChild { background-image: url(\"/pictures/paper.png\"); }"));
+    const QString paper = path("paper.png");
+    QImage(4, 4, QImage::Format_RGB32).save(paper);
+    child->changeBackground(paper);
+    const QString paperSheet = QStringLiteral("MdiChild { background-image: url(\"%1\"); }").arg(paper);
+    QCOMPARE(child->styleSheet(), paperSheet);
+    // Neither a colour nor a readable picture: the style sheet stays.
+    writeFile(path("not-a-picture.png"), "text");
+    QFile::copy(paper, path("quote\".png"));
+    for (const QString &refused : {QStringLiteral("red; } QWidget { x"), QStringLiteral("#12; } QWidget { x"),
+                                   path("missing.png"), path("not-a-picture.png"), path("quote\".png")}) {
+        child->changeBackground(refused);
+        QCOMPARE(child->styleSheet(), paperSheet);
+    }
     child->changeBackground(QString());
     QCOMPARE(child->styleSheet(), QString());
 

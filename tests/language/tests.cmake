@@ -9,3 +9,6 @@ tessarine_add_test(tst_worddatabases ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_wo
 tessarine_add_test(tst_analysiscommands ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysiscommands.cpp)
 tessarine_add_test(tst_dictionarydock ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_dictionarydock.cpp)
 tessarine_add_test(tst_documentmarking ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_documentmarking.cpp)
+tessarine_add_test(tst_dictionarydata ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_dictionarydata.cpp)
+target_compile_definitions(tst_dictionarydata PRIVATE
+    TESSARINE_DICTIONARYBUILDER="$<TARGET_FILE:tessarine_dictionarybuilder>")

@@ -31,19 +31,6 @@ void writeFile(const QString &path, const QString &text)
 const QColor darkOrange(QStringLiteral("DarkOrange"));
 const QColor red(QStringLiteral("Red"));
 
-// The headwords of a source file (first column, header skipped).
-QStringList headwords(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList words;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines.mid(1))
-        words << line.section(QLatin1Char('\t'), 0, 0);
-    return words;
-}
-
 } // namespace
 
 class TestDictionaryDock : public QObject
@@ -66,8 +53,6 @@ private slots:
 
     void buildErrors_data();
     void buildErrors();
-    void shippedDictionaries_data();
-    void shippedDictionaries();
 
 private:
     QStringList listed(QColor *color = nullptr) const;
@@ -317,55 +302,6 @@ void TestDictionaryDock::buildErrors()
     QVERIFY(!buildDictionaryDatabase(path, folder.filePath(QStringLiteral("bad.db")), &reported));
     QCOMPARE(reported, path + error);
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("bad.db"))));
-}
-
-void TestDictionaryDock::shippedDictionaries_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("minimumRows");
-    QTest::newRow("dictionary") << QStringLiteral("词典") << 2 << 200;
-    QTest::newRow("idioms") << QStringLiteral("成语词典") << 3 << 100;
-}
-
-void TestDictionaryDock::shippedDictionaries()
-{
-    QFETCH(QString, name);
-    QFETCH(int, columns);
-    QFETCH(int, minimumRows);
-    const QString source = QFINDTESTDATA(QStringLiteral("../../data-src/Dictionary/") + name + QStringLiteral(".tsv"));
-    QVERIFY(!source.isEmpty());
-    const QString database = folder.filePath(name + QStringLiteral(".db"));
-    QString error;
-    QVERIFY2(buildDictionaryDatabase(source, database, &error), qPrintable(error));
-
-    const QStringList words = headwords(source);
-    QVERIFY(words.size() >= minimumRows);
-    QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), words.size());
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY(text.startsWith(columns == 2 ? QStringLiteral("Word\tDefinition\n")
-                                             : QStringLiteral("Word\tPinyin\tExplanation\n")));
-        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            QVERIFY2(fields.size() == columns && !fields.contains(QString()), qPrintable(line));
-        }
-    }
-
-    // Every headword is a word jieba knows.
-    QFile jieba(QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt"));
-    if (!jieba.open(QIODevice::ReadOnly))
-        QSKIP("python3-jieba is not installed");
-    QSet<QString> known;
-    for (const QByteArray &line : jieba.readAll().split('\n'))
-        known.insert(QString::fromUtf8(line.left(line.indexOf(' '))));
-    QStringList unknown;
-    for (const QString &word : words)
-        if (!known.contains(word))
-            unknown << word;
-    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
 }
 
 TESSARINE_TEST_MAIN(TestDictionaryDock)

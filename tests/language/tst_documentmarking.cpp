@@ -53,9 +53,18 @@ QList<Mark> marksOf(QTextDocument *document)
     return marks;
 }
 
-int threadCount()
+// The run's workers alive, by the name the system lists them under (the
+// toolkit's own threads come and go on their own).
+int workerThreadCount()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "embellish")
+            ++count;
+    }
+    return count;
 }
 
 // Answers the next message box; the progress dialog of a run, modal too, is passed over.
@@ -159,8 +168,8 @@ void TestDocumentMarking::dryRunMarksTheWord()
 {
     MdiChild *editor = documentWith(QStringLiteral("她很美丽。"));
     QVERIFY(editor);
+    editor->setCursorWidth(3);
     const QStringList connections = QSqlDatabase::connectionNames();
-    const int threads = threadCount();
     gp_synonymMarkAct->trigger();
 
     QCOMPARE(g_embellishType, quint32(TEMPLATE_TYPE_SQLITE_DB_SYNONYM));
@@ -173,10 +182,9 @@ void TestDocumentMarking::dryRunMarksTheWord()
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("标记近义词 1 处"));
     // Every worker and its connection are gone.
     QCOMPARE(QSqlDatabase::connectionNames(), connections);
-    // A finished worker's thread can take a moment to leave the process.
-    QTRY_VERIFY2_WITH_TIMEOUT(threadCount() <= threads, qPrintable(QString::number(threadCount())), 10000);
+    QCOMPARE(workerThreadCount(), 0);
 
-    // The pointer over the mark makes it the editor's anchor; it stays when the pointer leaves.
+    // The pointer over the mark makes it the editor's anchor; leaving the mark clears it.
     QTextCursor cursor(editor->document());
     cursor.setPosition(marks.at(0).position + 1);
     const QPoint over = editor->cursorRect(cursor).center();
@@ -186,7 +194,16 @@ void TestDocumentMarking::dryRunMarksTheWord()
     QMouseEvent away(QEvent::MouseMove, QPoint(1, editor->viewport()->height() - 2), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(editor->viewport(), &away);
-    QCOMPARE(editor->anchor, QStringLiteral("美丽#0"));
+    QVERIFY(editor->anchor.isEmpty());
+
+    // The editor keeps its settings, and one step undoes the marking.
+    QCOMPARE(editor->cursorWidth(), 3);
+    editor->setCursorWidth(1);
+    QVERIFY(editor->document()->isUndoAvailable());
+    editor->document()->undo();
+    QCOMPARE(editor->toPlainText(), QStringLiteral("她很美丽。"));
+    QVERIFY(marksOf(editor->document()).isEmpty());
+    QVERIFY(!editor->document()->isUndoAvailable());
 }
 
 void TestDocumentMarking::dryRunsKeepTheText_data()

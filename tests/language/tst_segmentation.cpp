@@ -56,6 +56,8 @@ private slots:
     void renderingOfARun_data();
     void renderingOfARun();
     void dryRunsKeepTheDocumentText();
+    void documentWrittenAsItsHtmlReads_data();
+    void documentWrittenAsItsHtmlReads();
 
 private:
     QTemporaryDir dir;
@@ -468,6 +470,73 @@ void TestSegmentation::dryRunsKeepTheDocumentText()
         cursor.insertHtml(html);
         QCOMPARE(editor.toPlainText(), text);
     }
+}
+
+void TestSegmentation::documentWrittenAsItsHtmlReads_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<QVariant>("lineSpacing");
+    QTest::addColumn<bool>("marked");
+    // The fixture's databases hold no antonyms, atoms or frequent words of the text.
+    const struct
+    {
+        const char *name;
+        quint32 code;
+        bool dryRun;
+        bool marked;
+    } runs[] = {{"synonyms", 64, true, true},          {"expansion", 2, true, false},
+                {"antonyms", 18, true, false},         {"sensitive", 16, true, true},
+                {"black list", 32, true, true},        {"white list", 33, true, true},
+                {"black and white", 34, true, true},   {"high frequency", 17, true, false},
+                {"synonyms rewritten", 64, false, true}, {"proof-reading rewritten", 34, false, true}};
+    for (const auto &run : runs) {
+        QTest::addRow("%s", run.name) << run.code << run.dryRun << QVariant(1.5) << run.marked;
+        QTest::addRow("%s, fixed spacing", run.name) << run.code << run.dryRun << QVariant(0) << run.marked;
+    }
+}
+
+// The document written through the cursor is the one the marked HTML gives:
+// the same text, blocks, formats, links and colours.
+void TestSegmentation::documentWrittenAsItsHtmlReads()
+{
+    QFETCH(quint32, code);
+    QFETCH(bool, dryRun);
+    QFETCH(QVariant, lineSpacing);
+    QFETCH(bool, marked);
+    QSettings().setValue(QStringLiteral("LineSpacing"), lineSpacing);
+    QSettings().setValue(QStringLiteral("LineSpacingFixedValue"), 20);
+    const QString text = QStringLiteral("今天\t天气  很美丽\n\n a<b>&c \"美丽\" 再接再励\t\t即然我们\n   \n"
+                                        "&amp; &nbsp;<p> 的了乙 丽人AB 非常美丽动人\n\n");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    g_embellishType = code;
+    EmbellishRun run(lines, code);
+    run.start(2);
+    run.waitForAll();
+    QVERIFY(run.unprocessedLines().isEmpty());
+    const EmbellishRun::Rendering expected = run.render(dryRun);
+    QTextDocument fromHtml;
+    fromHtml.setPlainText(QStringLiteral("旧的文字\n第二段"));
+    QTextCursor htmlCursor(&fromHtml);
+    htmlCursor.select(QTextCursor::Document);
+    htmlCursor.insertHtml(expected.html);
+    QTextDocument written;
+    written.setPlainText(QStringLiteral("旧的文字\n第二段"));
+    QTextCursor cursor(&written);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    const EmbellishRun::Rendering rendering = run.renderInto(cursor, dryRun);
+    cursor.endEditBlock();
+    QCOMPARE(rendering.markCount, expected.markCount);
+    QCOMPARE(rendering.blackCount, expected.blackCount);
+    QCOMPARE(rendering.whiteCount, expected.whiteCount);
+    QVERIFY(rendering.html.isEmpty());
+    QCOMPARE(written.toPlainText(), fromHtml.toPlainText());
+    QCOMPARE(written.toHtml(), fromHtml.toHtml());
+    QCOMPARE(written.toHtml().contains(QStringLiteral("#0\"")), marked);
+    // One step undoes it.
+    written.undo();
+    QCOMPARE(written.toPlainText(), QStringLiteral("旧的文字\n第二段"));
 }
 
 TESSARINE_TEST_MAIN(TestSegmentation)

@@ -61,7 +61,8 @@ void TestWordDatabases::layout_data()
     QTest::newRow("polyphones") << "多音字" << word << word << 150;
     QTest::newRow("custom") << "自定义" << word << word << 0;
     QTest::newRow("user words") << "自定义词" << word << word << 0;
-    QTest::newRow("dictionary") << "词典" << QStringList{"Word", "Definition"} << word << 30;
+    QTest::newRow("dictionary") << "词典" << QStringList{"Word", "Definition", "Pinyin", "PartOfSpeech"} << word
+                                << 300000;
     QTest::newRow("idiom dictionary") << "成语词典" << QStringList{"Word", "Pinyin", "Explanation"} << word << 50;
 }
 

@@ -3,9 +3,13 @@
 #include "app/messagelog.h"
 #include "editor/comboboxhistory.h"
 #include "editor/mdichild.h"
+#include "editor/searchdialog.h"
 #include "language/embellish.h"
 #include "preferences/preferencesdialog.h"
+#include "preferences/preferencesdialogex.h"
+#include "ui_preferencesdialogex.h"
 #include "preferences/preferencespage.h"
+#include "tests/preferences/preferencesfixture.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -22,6 +26,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -150,7 +156,9 @@ private slots:
     void templateLists();
     void storedEntriesBeyondTheTableAreKept();
     void clearingHistoriesIsNotUndoneByCancel();
+    void clearingHistoriesEmptiesTheSearchPage();
     void logFolderIsTheWritersFolder();
+    void previewDialogSwitchesPagesAndWritesNothing();
 
     void openUrl(const QUrl &url) { openedUrls << url; }
 
@@ -166,32 +174,17 @@ private:
 
 void TestPreferences::withDialog(const std::function<void(PreferencesDialog *)> &act)
 {
-    bool ran = false;
-    TestSupport::answerNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<PreferencesDialog *>(modal);
-        if (dialog) {
-            ran = true;
-            act(dialog);
-        }
-        if (modal->isVisible())
-            modal->close();
-    });
-    window->preferencesAct->trigger();
-    QVERIFY(ran);
+    withPreferences(window, act);
 }
 
 void TestPreferences::initTestCase()
 {
-    g_enableAutoUpgrade = false;
     g_supportedLocaleList.insert(QStringLiteral("简体中文"), QStringLiteral("zh_CN"));
     g_supportedLocaleList.insert(QStringLiteral("繁体中文"), QStringLiteral("zh_TW"));
-    folder = std::make_unique<QTemporaryDir>();
-    TestSupport::useProgramFolderCopy(*folder);
-    TestSupport::clearSettings();
     startFont = QApplication::font();
-    window = new MainWindow;
     // The deferred start-up runs once, before any test looks at the window.
-    QTRY_VERIFY_WITH_TIMEOUT(window->pluginManager, 10000);
+    window = startInProgramCopy(folder);
+    QVERIFY(window->pluginManager);
 }
 
 void TestPreferences::init()
@@ -299,6 +292,11 @@ void TestPreferences::oneChangePerPage_data()
     QTest::newRow("log target") << "LogOutputTo" << QVariant(1) << QVariant(1) << true << "";
     QTest::newRow("log level") << "LogLevel" << QVariant(2) << QVariant(2) << true << "";
     QTest::newRow("update interval") << "AutoUpdateInterval" << QVariant(30) << QVariant(30) << true << "";
+    QTest::newRow("line wrap") << "LineWrap" << QVariant(false) << QVariant(0) << false << "noWrap";
+    QTest::newRow("current line") << "HighlightCurrentLine" << QVariant(true) << QVariant(2) << false
+                                  << "currentLine";
+    QTest::newRow("fixed line height") << "LineSpacingFixedValue" << QVariant(20) << QVariant(20) << false << "";
+    QTest::newRow("background type") << "EditorBackgroundType" << QVariant(1) << QVariant(1) << false << "";
 }
 
 void TestPreferences::oneChangePerPage()
@@ -335,6 +333,11 @@ void TestPreferences::oneChangePerPage()
     if (effect == QLatin1String("font")) {
         QCOMPARE(QApplication::font().pointSize(), 14);
         QCOMPARE(window->activeMdiChild()->font().pointSize(), 14);
+    } else if (effect == QLatin1String("noWrap")) {
+        QCOMPARE(window->activeMdiChild()->lineWrapMode(), QTextEdit::NoWrap);
+    } else if (effect == QLatin1String("currentLine")) {
+        QVERIFY(g_highlightCurrentLine);
+        QVERIFY(window->highlightCurrentLineAct->isChecked());
     } else if (effect == QLatin1String("statusBar")) {
         QVERIFY(window->statusBar()->isHidden());
         QVERIFY(!window->showStatusBarAct->isChecked());
@@ -545,6 +548,43 @@ void TestPreferences::clearingHistoriesIsNotUndoneByCancel()
     QCOMPARE(settings.value(QStringLiteral("RecentSearchNumberMax")).toInt(), 7);
 }
 
+void TestPreferences::clearingHistoriesEmptiesTheSearchPage()
+{
+    SearchDialog *page = window->searchDialog;
+    QTabWidget *tabs = window->mainTabWidget;
+    const QStringList boxes = {"fileComboBox", "includeComboBox", "excludeComboBox", "dirComboBox"};
+    for (const QString &name : boxes) {
+        auto *box = page->findChild<QComboBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        box->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+        box->setCurrentIndex(0);
+    }
+    QCOMPARE(tabs->tabText(tabs->indexOf(page)), QStringLiteral("甲"));
+    QStringList otherTabs;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) != page)
+            otherTabs << tabs->tabText(i);
+    }
+    withDialog([](PreferencesDialog *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("清空搜索历史记录"))
+                button->click();
+        }
+        dialog->cancelPushButton->click();
+    });
+    for (const QString &name : boxes)
+        QCOMPARE(page->findChild<QComboBox *>(name)->count(), 0);
+    const int index = tabs->indexOf(page);
+    QCOMPARE(tabs->tabText(index), QString());
+    QCOMPARE(tabs->tabToolTip(index), QStringLiteral("搜索: "));
+    QStringList otherTabsAfter;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) != page)
+            otherTabsAfter << tabs->tabText(i);
+    }
+    QCOMPARE(otherTabsAfter, otherTabs);
+}
+
 void TestPreferences::logFolderIsTheWritersFolder()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
@@ -567,6 +607,35 @@ void TestPreferences::logFolderIsTheWritersFolder()
     QVERIFY(openLogFile());
     closeLogFile();
     QVERIFY(!QDir(logFolder()).entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
+}
+
+void TestPreferences::previewDialogSwitchesPagesAndWritesNothing()
+{
+    QVERIFY(!window->editMenu->actions().contains(window->preferencesExAct));
+    const QByteArray before = settingsFileBytes();
+    bool ran = false;
+    TestSupport::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<PreferencesDialogEx *>(modal);
+        QVERIFY(dialog);
+        ran = true;
+        QTreeWidget *tree = dialog->ui->treeWidget;
+        QStackedWidget *stack = dialog->ui->stackedWidget;
+        QCOMPARE(tree->topLevelItemCount(), 11);
+        QCOMPARE(stack->count(), 11);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("generalPage"));
+        tree->setCurrentItem(tree->topLevelItem(9));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("logPage"));
+        QCOMPARE(stack->currentWidget()->findChild<QLabel *>(QStringLiteral("logPageLabel"))->text(),
+                 QStringLiteral("日志"));
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            box->setChecked(true);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(stack->currentIndex(), 0);
+        dialog->close();
+    });
+    window->preferencesExAct->trigger();
+    QVERIFY(ran);
+    QCOMPARE(settingsFileBytes(), before);
 }
 
 TESSARINE_TEST_MAIN(TestPreferences)

@@ -1,5 +1,7 @@
 // Builds the word databases of "./Dictionary/" from the UTF-8 sources in
 // data-src/Dictionary: dictionarybuilder <source folder> <output folder>.
+#include "pinyin.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@ struct JiebaEntry
 QString g_sourceDir;
 QString g_outputDir;
 QVector<JiebaEntry> g_jieba;
+QHash<QString, int> g_jiebaIndex; // word -> its first entry in g_jieba
 
 [[noreturn]] void fail(const QString &text)
 {
@@ -98,8 +101,11 @@ void readJieba()
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
         const QStringList cells = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cells.size() >= 3)
+        if (cells.size() >= 3) {
+            if (!g_jiebaIndex.contains(cells.at(0)))
+                g_jiebaIndex.insert(cells.at(0), g_jieba.size());
             g_jieba.append({cells.at(0), cells.at(1).toLongLong(), cells.at(2)});
+        }
     }
 }
 
@@ -120,6 +126,83 @@ QStringList jiebaWords(const QSet<QString> &tags, int minLength, bool hanOnly)
             words.append(entry.word);
     }
     return words;
+}
+
+// The readable label of a jieba part-of-speech tag; empty for an unknown tag.
+QString partOfSpeechLabel(const QString &tag)
+{
+    static const QHash<QString, QString> labels = [] {
+        const char *const table[][2] = {
+            {"n", "名词"}, {"ng", "名词"}, {"nr", "人名"}, {"nrt", "人名"}, {"nrfg", "人名"},
+            {"ns", "地名"}, {"nt", "机构名"}, {"nz", "专有名词"}, {"v", "动词"}, {"vg", "动词"},
+            {"vi", "动词"}, {"vq", "动词"}, {"vd", "副动词"}, {"vn", "名动词"}, {"a", "形容词"},
+            {"ag", "形容词"}, {"ad", "副形词"}, {"an", "名形词"}, {"d", "副词"}, {"dg", "副词"},
+            {"df", "副词"}, {"m", "数词"}, {"mg", "数词"}, {"mq", "数量词"}, {"q", "量词"},
+            {"r", "代词"}, {"rr", "代词"}, {"rz", "代词"}, {"rg", "代词"}, {"p", "介词"},
+            {"c", "连词"}, {"u", "助词"}, {"ud", "助词"}, {"ug", "助词"}, {"uj", "助词"},
+            {"ul", "助词"}, {"uv", "助词"}, {"uz", "助词"}, {"e", "叹词"}, {"y", "语气词"},
+            {"o", "拟声词"}, {"h", "前缀"}, {"k", "后缀"}, {"i", "成语"}, {"l", "习用语"},
+            {"j", "简称"}, {"z", "状态词"}, {"zg", "状态词"}, {"s", "处所词"}, {"f", "方位词"},
+            {"t", "时间词"}, {"tg", "时间词"}, {"b", "区别词"}, {"g", "语素"}, {"x", "字符"},
+        };
+        QHash<QString, QString> map;
+        for (const auto &row : table)
+            map.insert(QString::fromLatin1(row[0]), QString::fromUtf8(row[1]));
+        return map;
+    }();
+    return labels.value(tag);
+}
+
+// A dictionary source and the files written beside it: "<name>.tsv", then
+// "释义/<prefix>-*.tsv" in the order of their names.
+QStringList entrySources(const QString &name, const QString &prefix)
+{
+    QStringList files = QDir(g_sourceDir + QStringLiteral("/释义"))
+                            .entryList({prefix + QStringLiteral("-*.tsv")}, QDir::Files);
+    std::sort(files.begin(), files.end());
+    for (QString &file : files)
+        file.prepend(QStringLiteral("释义/"));
+    files.prepend(name + QStringLiteral(".tsv"));
+    return files;
+}
+
+// The entries of dictionary sources as {word, pinyin, text}: rows of
+// "word<TAB>text" or, where withPinyin, also "word<TAB>pinyin<TAB>text". The
+// first entry of a word wins.
+QVector<QStringList> readEntries(const QStringList &files, bool withPinyin)
+{
+    QVector<QStringList> entries;
+    QSet<QString> seen;
+    for (const QString &fileName : files) {
+        QFile file(g_sourceDir + QLatin1Char('/') + fileName);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            fail(QStringLiteral("cannot read ") + file.fileName());
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        int lineNumber = 0;
+        while (!in.atEnd()) {
+            QString line = in.readLine();
+            ++lineNumber;
+            if (lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
+                line.remove(0, 1);
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))
+                || (lineNumber == 1 && line.startsWith(QLatin1String("Word\t"))))
+                continue;
+            QStringList cells = line.split(QLatin1Char('\t'));
+            for (QString &cell : cells)
+                cell = cell.trimmed();
+            if (cells.size() == 2)
+                cells.insert(1, QString());
+            if (cells.size() != 3 || (!withPinyin && !cells.at(1).isEmpty()) || cells.first().isEmpty())
+                fail(QStringLiteral("%1:%2: expected a word and its %3").arg(fileName).arg(lineNumber)
+                         .arg(withPinyin ? QStringLiteral("pinyin and explanation") : QStringLiteral("definition")));
+            if (!seen.contains(cells.first())) {
+                seen.insert(cells.first());
+                entries.append(cells);
+            }
+        }
+    }
+    return entries;
 }
 
 // Writes one database with one table named after the file.
@@ -290,11 +373,60 @@ int main(int argc, char *argv[])
         writeWordList(list, wordsOf(readRows(list + QStringLiteral(".txt"), 1), 1));
     }
 
-    writeDatabase(QStringLiteral("词典"), {QStringLiteral("Word"), QStringLiteral("Definition")},
-                  {QStringLiteral("Word")}, readRows(QStringLiteral("词典.tsv"), 2));
-    writeDatabase(QStringLiteral("成语词典"),
-                  {QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Explanation")},
-                  {QStringLiteral("Word")}, readRows(QStringLiteral("成语词典.tsv"), 3));
+    // The dictionary: the words defined here, then every other word of the
+    // white list and every single character jieba knows, each with its pinyin
+    // (all readings for a single character) and jieba's part of speech.
+    Pinyin pinyin;
+    QString pinyinError;
+    if (!pinyin.load(g_sourceDir + QStringLiteral("/pinyin-pro-chars.tsv"),
+                     g_sourceDir + QStringLiteral("/pinyin-pro-phrases.tsv"), &pinyinError))
+        fail(pinyinError);
+    auto readingOf = [&pinyin](const QString &word) {
+        const QVector<uint> code = word.toUcs4();
+        return code.size() == 1 && !pinyin.readings(code.first()).isEmpty()
+                   ? pinyin.readings(code.first()).join(QStringLiteral(" / "))
+                   : pinyin.reading(word);
+    };
+    auto tagOf = [](const QString &word) {
+        const auto found = g_jiebaIndex.constFind(word);
+        return found == g_jiebaIndex.cend() ? QString() : partOfSpeechLabel(g_jieba.at(*found).tag);
+    };
+    {
+        QVector<QStringList> rows;
+        QSet<QString> listed;
+        for (const QStringList &entry : readEntries(entrySources(QStringLiteral("词典"), QStringLiteral("词典")), false)) {
+            listed.insert(entry.at(0));
+            rows.append({entry.at(0), entry.at(2), readingOf(entry.at(0)), tagOf(entry.at(0))});
+        }
+        QStringList words;
+        for (const QStringList &row : uniqueWords(white))
+            words << row.first();
+        for (const JiebaEntry &entry : qAsConst(g_jieba)) {
+            if (entry.word.size() == 1 && isHan(entry.word))
+                words << entry.word;
+        }
+        for (const QString &word : qAsConst(words)) {
+            if (!listed.contains(word)) {
+                listed.insert(word);
+                rows.append({word, QString(), readingOf(word), tagOf(word)});
+            }
+        }
+        writeDatabase(QStringLiteral("词典"),
+                      {QStringLiteral("Word"), QStringLiteral("Definition"), QStringLiteral("Pinyin"),
+                       QStringLiteral("PartOfSpeech")},
+                      {QStringLiteral("Word")}, rows);
+    }
+    {
+        QVector<QStringList> rows =
+            readEntries(entrySources(QStringLiteral("成语词典"), QStringLiteral("成语")), true);
+        for (QStringList &row : rows) {
+            if (row.at(1).isEmpty())
+                row[1] = pinyin.reading(row.at(0));
+        }
+        writeDatabase(QStringLiteral("成语词典"),
+                      {QStringLiteral("Word"), QStringLiteral("Pinyin"), QStringLiteral("Explanation")},
+                      {QStringLiteral("Word")}, rows);
+    }
 
     // The atom database: one table per database template, column "content".
     {

@@ -1,0 +1,206 @@
+// The white-list check (a dry run) of a 5 MB Chinese text as a writer runs it:
+// the action triggered on a shown main window until the marked document is
+// shown, and until it is laid out to its end; the segmentation engine alone;
+// @node-rs/jieba's cut of the same text (HMM off, node, one thread) and python
+// jieba's (HMM off). Every figure is the median of the runs.
+//   bench/setup_marking.sh [scratch]            prepares the corpus and @node-rs/jieba
+//   bench_marking CORPUS SCRATCH [workers] [runs]
+// workers: the threads the command may use (default: all cores).
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "editor/mdichild.h"
+#include "language/embellish.h"
+#include "tests/testsupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QThread>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler g_previous = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && g_previous)
+        g_previous(type, context, message);
+}
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// Each line the child prints is the seconds of one run.
+QVector<double> processRuns(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    QVector<double> runs;
+    if (!process.waitForFinished(1800000) || process.exitCode() != 0) {
+        std::printf("  %s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        return runs;
+    }
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        bool ok = false;
+        const double seconds = line.trimmed().toDouble(&ok);
+        if (ok)
+            runs << seconds;
+    }
+    return runs;
+}
+
+struct Command
+{
+    double shown;
+    double laidOut;
+};
+
+// The action until the marked document is painted, then until its last block is laid out.
+Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text, int workers)
+{
+    editor->setPlainText(text);
+    editor->document()->setModified(false);
+    QApplication::processEvents();
+    window.embellishWorkerCount = workers;
+    QElapsedTimer timer;
+    timer.start();
+    gp_whiteListSpellingCheckAct->trigger();
+    editor->viewport()->repaint();
+    QApplication::processEvents();
+    const double shown = timer.nsecsElapsed() / 1e9;
+    editor->document()->documentLayout()->blockBoundingRect(editor->document()->lastBlock());
+    const double laidOut = timer.nsecsElapsed() / 1e9;
+    if (editor->toPlainText() != text)
+        std::printf("  the command changed the text!\n");
+    return {shown, laidOut};
+}
+
+double engineOnly(const QStringList &lines)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Embellish embellish;
+    for (const QString &line : lines) {
+        SegmentList source;
+        SegmentList embellished;
+        embellish.embellishString(line, &source, &embellished, TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST);
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestSupport::isolateUserFolders();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: bench_marking CORPUS SCRATCH [workers] [runs]\n");
+        return 2;
+    }
+    const QString corpus = args.at(1);
+    const QString scratch = args.at(2);
+    const int cores = qMax(1, QThread::idealThreadCount());
+    const int workers = args.size() > 3 ? qBound(1, args.at(3).toInt(), cores) : cores;
+    const int runs = args.size() > 4 ? qMax(5, args.at(4).toInt()) : 5;
+    g_previous = qInstallMessageHandler(quietHandler);
+
+    QFile file(corpus);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no corpus at %s (bench/setup_marking.sh)\n", qPrintable(corpus));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const double mb = bytes.size() / 1e6;
+    std::printf("corpus: %.2f MB, %d lines; %d runs each, medians; command with 1 and %d workers\n", mb,
+                int(text.count(QLatin1Char('\n')) + 1), runs, workers);
+
+    QTemporaryDir folder;
+    TestSupport::useProgramFolderCopy(folder);
+    TestSupport::clearSettings();
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.newFile();
+    MdiChild *editor = window.activeMdiChild();
+    if (!editor)
+        return 1;
+
+    // The white list is loaded once for the program's run; the first command pays it.
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const Command first = markingCommand(window, editor, text.left(2000), 1);
+        Q_UNUSED(first)
+        std::printf("white list loaded by the first command: %.2f s\n", timer.nsecsElapsed() / 1e9);
+    }
+
+    QVector<double> shownOne, laidOne, shownAll, laidAll, engine;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int r = 0; r < runs; ++r) {
+        const Command one = markingCommand(window, editor, text, 1);
+        shownOne << one.shown;
+        laidOne << one.laidOut;
+        const Command all = markingCommand(window, editor, text, workers);
+        shownAll << all.shown;
+        laidAll << all.laidOut;
+        engine << engineOnly(lines);
+    }
+    editor->document()->setModified(false);
+
+    const QVector<double> node = processRuns(
+        QStringLiteral("node"), {QStringLiteral(TESSARINE_SOURCE_DIR "/bench/nodejieba_cut.js"), corpus, scratch,
+                                 QString::number(runs)});
+    const QString python = QStringLiteral("import sys, time, jieba\n"
+                                          "jieba.setLogLevel(60)\n"
+                                          "jieba.initialize()\n"
+                                          "text = open(sys.argv[1], encoding='utf-8').read()\n"
+                                          "for run in range(int(sys.argv[2])):\n"
+                                          "    start = time.perf_counter()\n"
+                                          "    words = list(jieba.cut(text, HMM=False))\n"
+                                          "    print(time.perf_counter() - start, flush=True)\n");
+    const QVector<double> jieba =
+        processRuns(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), python, corpus, QString::number(runs)});
+
+    const double nodeSeconds = median(node);
+    auto row = [&](const char *name, double seconds) {
+        std::printf("%-44s %7.3f s %7.2f MB/s", name, seconds, mb / seconds);
+        if (nodeSeconds > 0)
+            std::printf("  %5.2fx @node-rs/jieba's time", seconds / nodeSeconds);
+        std::printf("\n");
+    };
+    row("command, 1 worker, marked document shown", median(shownOne));
+    row("command, 1 worker, laid out to the end", median(laidOne));
+    row(qPrintable(QStringLiteral("command, %1 workers, marked document shown").arg(workers)), median(shownAll));
+    row(qPrintable(QStringLiteral("command, %1 workers, laid out to the end").arg(workers)), median(laidAll));
+    row("engine alone, 1 thread", median(engine));
+    if (nodeSeconds > 0)
+        row("@node-rs/jieba cut, HMM off (node)", nodeSeconds);
+    else
+        std::printf("@node-rs/jieba: not available (bench/setup_marking.sh)\n");
+    if (!jieba.isEmpty())
+        row("python jieba cut, HMM off", median(jieba));
+    if (nodeSeconds > 0)
+        std::printf("engine speed: %.2fx @node-rs/jieba's\n", nodeSeconds / median(engine));
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "editor/documentreplace.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// Stands in for the layout while the text is rewritten: the edit's end lays
+// nothing out.
+class DetachedLayout : public QAbstractTextDocumentLayout
+{
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return QSizeF(); }
+    QRectF frameBoundingRect(QTextFrame *) const override { return QRectF(); }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return QRectF(); }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+} // namespace
+
+void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCursor &)> &fill)
+{
+    QTextDocument *document = editor->document();
+    const int cursorWidth = editor->cursorWidth();
+    {
+        const QSignalBlocker blocker(document);
+        document->setDocumentLayout(new DetachedLayout(document));
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    fill(cursor);
+    cursor.endEditBlock();
+    {
+        const QSignalBlocker blocker(document);
+        document->setDocumentLayout(nullptr);
+    }
+    // The toolkit's own layout is made anew on this call and told of the whole
+    // text as new, which it lays out a part at a time.
+    document->documentLayout();
+    editor->setCursorWidth(cursorWidth);
+    if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
+        editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+}
