@@ -9,7 +9,9 @@
 //         rest of the text a part at a time between events, has laid out the
 //         last paragraph (the scroll bar has its final range).
 //     The peer is iconv decoding the same file to UTF-8, started as a process
-//     without a shell, its output going to a file.
+//     without a shell, its output going to a file. For reference, the
+//     toolkit alone: a bare shown QTextEdit of the same size given the file's
+//     text decoded as GB18030, timed to the same two points.
 //   - save: the editor writing the document to a new file, against iconv
 //     encoding the same text from UTF-8 into the encoding the editor wrote;
 //     the saved file is compared with the text read in that encoding.
@@ -31,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -119,7 +122,12 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
 
-    std::vector<double> shownOurs, laidOutOurs, openPeer, saveOurs, savePeer;
+    QTextEdit bare;
+    bare.resize(1400, 900);
+    bare.show();
+    QApplication::processEvents();
+
+    std::vector<double> shownOurs, laidOutOurs, openPeer, saveOurs, savePeer, shownBare, laidOutBare;
     bool sameText = true;
     int paragraphs = 0;
     QString savedEncoding;
@@ -146,6 +154,22 @@ int main(int argc, char *argv[])
                                         QStringLiteral("UTF-8"), source},
                                        dir.filePath(QStringLiteral("iconv.txt"))));
 
+        bare.clear();
+        QApplication::processEvents();
+        timer.restart();
+        {
+            QFile file(source);
+            if (!file.open(QIODevice::ReadOnly))
+                return 1;
+            bare.setPlainText(gb18030->toUnicode(file.readAll()));
+        }
+        QApplication::processEvents();
+        shownBare.push_back(elapsedMs(timer));
+        while (!lastBlockLaidOut(bare.document()))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        laidOutBare.push_back(elapsedMs(timer));
+
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
         timer.restart();
         if (child->saveFile(saved, false) != 0)
@@ -170,6 +194,8 @@ int main(int argc, char *argv[])
     report("open, until shown (visible part painted, window answering)", shownOurs, "iconv GB18030->UTF-8",
            openPeer);
     report("open, until the last paragraph is laid out", laidOutOurs, "iconv GB18030->UTF-8", openPeer);
+    report("open, until shown, against the toolkit alone", shownOurs, "bare QTextEdit", shownBare);
+    report("open, until laid out, against the toolkit alone", laidOutOurs, "bare QTextEdit", laidOutBare);
     const QByteArray saveWhat = QStringLiteral("save (written as %1)").arg(savedEncoding).toUtf8();
     const QByteArray savePeerName = QStringLiteral("iconv UTF-8->%1").arg(savedEncoding).toUtf8();
     report(saveWhat.constData(), saveOurs, savePeerName.constData(), savePeer);
