@@ -179,7 +179,12 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
         qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
     unreadableCharacters = lost;
     m_keptCopyNoticeShown = false;
+    // The stacks are emptied next: the spacing of every paragraph records no
+    // step to undo.
+    const bool undoRedo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
     setLineSpacing();
+    document()->setUndoRedoEnabled(undoRedo);
     document()->clearUndoRedoStacks();
     setCurrentFile(fileName);
     trackModification(true);
