@@ -17,3 +17,9 @@ target_compile_definitions(tst_startup PRIVATE
 add_dependencies(tst_mainwindow tessarine_startup_driver)
 target_compile_definitions(tst_mainwindow PRIVATE
     TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")
+
+# The traditional catalogue covers the texts the sources pass through tr().
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME check_catalogue_zh_TW
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/check_catalogue.py
+            ${TESSARINE_EXTRACTED_TS} ${CMAKE_SOURCE_DIR}/resources/translations/Tessarine_ZenithEdition_zh_TW.ts)
