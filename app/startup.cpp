@@ -141,6 +141,18 @@ void installTranslator(QTranslator &translator, const QString &fileName, const Q
 
 } // namespace
 
+QString installTranslators(QTranslator &program, QTranslator &toolkit, const QSettings &settings,
+                           const QString &programFolder)
+{
+    g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
+    g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
+    const QString locale = chooseLocale(settings.value(QStringLiteral("CustomLocale")).toString(),
+                                        QLocale::system().name());
+    installTranslator(program, QStringLiteral("Tessarine_ZenithEdition_") + locale, programFolder);
+    installTranslator(toolkit, QStringLiteral("qt_") + locale, programFolder);
+    return locale;
+}
+
 int tessarineMain(int argc, char *argv[])
 {
     g_startDateTime = QDateTime::currentDateTime();
@@ -192,12 +204,7 @@ int tessarineMain(int argc, char *argv[])
 
         QTranslator translator;
         QTranslator qtTranslator;
-        g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
-        g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
-        const QString locale = chooseLocale(settings->value(QStringLiteral("CustomLocale")).toString(),
-                                            QLocale::system().name());
-        installTranslator(translator, QStringLiteral("Tessarine_ZenithEdition_") + locale, programFolder);
-        installTranslator(qtTranslator, QStringLiteral("qt_") + locale, QStringLiteral("./"));
+        installTranslators(translator, qtTranslator, *settings, programFolder);
 
         std::srand(static_cast<unsigned>(QTime::currentTime().msec()));
 

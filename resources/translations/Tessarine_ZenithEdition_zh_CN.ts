@@ -89,1873 +89,25 @@
     </message>
 </context>
 <context>
-    <name>ActionTables</name>
+    <name>AnalysisRun</name>
     <message>
-        <source>近义词标记</source>
+        <source>脚本运行失败, 退出码: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>扩写标记</source>
+        <source>无法启动脚本</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>反义词标记</source>
+        <source>脚本运行超时</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>近义词列表</source>
+        <source>脚本异常终止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>反义词列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>近义词润色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原子模板润色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>一键校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>形容词与成语标记</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>敏感词标记</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>去除格式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开光标所在数据库模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开光标所在模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文本分拆为模板条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将文本分拆为模板条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加入为大纲条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将所选内容加入为大纲项目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加入为大纲子条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将所选内容加入为大纲子条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加入为内容条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将所选内容加入为内容条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>在原子模板库中搜索</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>在原子模板库中搜索所选内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>标识为模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将所选内容标识为模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新建文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>系统默认程序打开所在目录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设为只读</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前模板设为只读.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开所在目录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文档另存为</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存所有文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>梗概</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成梗概</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成开头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>搭讪</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成搭讪</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>对话</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成对话</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>相爱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成相爱章节</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>人物</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成人物</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故事</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成故事</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>战争</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成战争</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>情书</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成情书</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>诗歌</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成诗歌</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>人物设计</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成职场设计</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>故事设计</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成故事设计</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>软文</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成软文</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>服装</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成服装广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保健</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成保健广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>美容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成美容广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>旅游</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成旅游广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>餐饮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成餐饮广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>食品</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成食品广告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开数据库模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新建模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>创建新的模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>常用工具</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开常用工具模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>原子模板库</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开原子模板库</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模板另存为</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模板另存为新的名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印预览</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印预览当前文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印当前文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>后退</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开上一页面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>前进</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开下一页面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止加载当前页面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重新加载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重新加载当前页面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开主页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加入书签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将当前页面加入书签</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>书签列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开书签列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出到DOC文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将当前文档导出为DOC文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出到DOCX文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将当前文档导出为DOCX文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出到PDF文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将当前文档导出为PDF文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出到ODT文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>将当前文档导出为ODT文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出本程序</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件属性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示文件属性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销当前文档编辑操作</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做当前文档编辑操作</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剪切当前选定内容到剪贴板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制当前选定内容到剪贴板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴剪贴板内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴 (纯文本内容)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴剪贴板纯文本内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴自剪贴板历史</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择剪贴板历史内容粘贴</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除选定内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全选当前文档内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前文档设为只读.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动排版</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前文档自动排版，换行变成一行，空行变成换行.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首选项</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>配置首选项</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭当前活动窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭所有</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭所有窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭其它窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭右侧窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭当前分页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭所有分页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭其它</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭其它分页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭右侧分页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>铺开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>铺开所有文档窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>层叠</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>层叠所有窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下一个</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移动焦点到下一个窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上一个</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移动焦点到上一个窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找替换文本</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找下一个</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找上一个</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动换行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>切换换行模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示状态栏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示/隐藏状态栏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高亮显示当前行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高亮显示当前段落</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全屏显示模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>到第...个字符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>到第...行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>到指定行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>调试模板(从头开始)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从头开始自动生成文档框架</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>调试模板(从当前位置开始)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从当前位置开始自动生成文档框架</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动穷举</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>词语编辑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>编辑词语</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>语法/句法 编辑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>语法检查</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>手工校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>白名单模式校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通过白名单模式进行文本校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黑名单模式校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通过黑名单模式进行文本校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黑名单 + 白名单模式校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通过黑名单 + 白名单模式进行文本校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义词校对</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>统计信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>除以零</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>除以零: 非0数字除以0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>段错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>段错误: 尝试修改只读内存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>栈溢出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>栈溢出: 递归无限调用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>缓冲区溢出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>缓冲区溢出: 超过缓冲区能保存的最大数据量的数据</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>内存泄漏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>内存泄漏: 申请过多的内存(没有及时释放)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abort异常终止</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>abort异常终止: 调用abort函数, 使程序异常终止</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>assert断言为否</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>assert断言为否: 调用assert函数, 但是参数为否(false)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抛异常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>抛异常: 强制抛出一个异常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>释放野指针</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>释放野指针: free(uninitialized pointer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除野指针</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除野指针: delete(uninitialized pointer)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>词云</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成词云</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>搜索</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>搜索文件内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首选项Ex (只有界面，没实际功能)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置首选项</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>本软件的帮助</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>系统信息 (预览: 基本完成, 性能有待优化，细节有待完善)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示详细的系统信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bug汇报</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>给&quot;Tessarine&quot;开发团队发邮件, 提bug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>用户反馈</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送用户反馈给&quot;Tessarine&quot;开发团队</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>推荐给朋友</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>推荐&quot;Tessarine&quot;给亲友</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>国际新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>国际新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>国内新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>国内新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文化新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文化新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>娱乐新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>娱乐新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>体育新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>体育新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>科技新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>科技新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>房产新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>房产新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>汽车新闻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>汽车新闻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>政治</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>政治模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>党务</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>党务模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>外交</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>外交模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>工业</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>工业模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>经济</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>经济模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>农业</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>农业模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文化</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文化模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>教育</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>教育模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>公益</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>公益模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>民族</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>民族模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宗教</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宗教模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>防灾</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>防灾模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>环保</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>环保模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日记</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日记模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>散文</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>散文模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>书信</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>书信模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查看关于信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关于作者</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关于Qt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示关于Qt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示更新记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测更新</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测是否有更新版本</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>插件管理 (预览: 未完成)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示插件管理对话框</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>构建系统信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示构建系统信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示为超级用户增加的功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示显示超级用户增加的功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新增条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>创建新的模板项</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新增子条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前条目下新增子条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改当前条目的内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>编辑模板标题</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除当前条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制当前条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴剪贴板中的条目到当前项</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复制选中内容到剪贴板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴剪切板内容为模板条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除选定条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除当前打开模板中的选定条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按音序排列</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按音序排列当前段落下的所有条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按字数排列</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>按字数排列当前段落下的所有条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剔除重复条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剔除当前段落下的所有重复条目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>美女</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成美女描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>标题</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成标题</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>帅哥</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成帅哥描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>职业</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成职业描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>装束</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成装束描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>爱好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成爱好描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>特长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成特长描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>道具</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成道具描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>兵器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成兵器描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宠物</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成宠物描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>经历</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成经历描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>秘密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成秘密描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个性</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成个性描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>恋人</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成恋人描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>伤病</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成伤病描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>思想</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成思想描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>愿望</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成愿望描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>误会</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成误会描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>对手</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成对手描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>配角</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成配角描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>习惯</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成习惯描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>死亡</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成死亡描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成语言描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>武侠</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>武侠模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>都市言情</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>都市言情模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>冒险</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>冒险模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复仇</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>复仇模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>恋爱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成恋爱描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>爱情</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>爱情模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>励志</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>励志模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>商战</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>商战模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>职场</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>职场模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>悬疑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>悬疑模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校园爱情</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校园爱情模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>科幻</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>科幻模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宫斗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>宫斗模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>童话</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>童话模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关系</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成关系描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>景观</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成景观描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自建</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成自建语段</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打斗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成打斗描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>场景</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成场景描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>台词</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成台词描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>巧合</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成巧合描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>情感</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成情感描述</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>男名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量起男名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>女名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量起女名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>称谓</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量生成称谓</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>地名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量起地名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>机构</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成机构名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成媒体名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>外星</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动生成外星名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>灰色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用灰色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黑色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用黑色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>红色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用红色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>绿色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用绿色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>蓝色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用蓝色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>紫色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用紫色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粉色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用粉色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>银色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用银色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>黄色</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用黄色皮肤</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>模板操作</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开光标下原子模板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文档操作</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出为DOC文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>系统</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>编辑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拷贝</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粘贴为纯文本</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下一个文档窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上一个文档窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找和替换</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>附件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文件管理</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>词典</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>工作台</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>粗体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>斜体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下划线</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>左对齐</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>居中</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>右对齐</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校正</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>词典查询</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网页搜索</source>
+        <source>无法创建临时文件: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2767,6 +919,53 @@
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <source>成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法找到当前文档窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件另存为被取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以空文件名保存模板文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开模板文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库没有表存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库里不存在指定的表名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据库表的列数不匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模板不存在或格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非唯一实例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseTemplateSelectionDialog</name>
     <message>
         <source>选择数据库模板</source>
@@ -2838,6 +1037,25 @@
     </message>
     <message>
         <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DomParser</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在解析模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在准备...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在处理模板条目 %1, 共 %2...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2917,6 +1135,99 @@
     </message>
     <message>
         <source>无法读取图片文件: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Embellish</name>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知数据库类型: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 错误: 无法找到数据库文件: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 错误: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+ 错误信息: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmbellishRun</name>
+    <message>
+        <source>标记扩写 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标记反义词 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次检查发现错误及疑点共 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次检查发现错误及疑点共 %1 处, 其中
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑名单检出 %1 处,
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白名单检出 %1 处.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标记高频词 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标记近义词 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标记 %1 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原文 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>润色 &gt;&gt;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3084,6 +1395,53 @@
         <source>匹配结果: %1 个</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>符号    解释                       例如</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|         或                          大|小    : 匹配“大”或“小”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[^xyz] 排除型字符集合        [^走]狗: 匹配所有的x狗，但不包括&quot;走狗&quot;和&quot;狗&quot;开头的行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>\d       匹配一个阿拉伯数字  \d        : 等价于[0-9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>()        匹配分割括弧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配合使用:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(牧羊|哈巴)(犬|狗)   匹配前一个括号里的一个词 + 狗或犬, 依次是：牧羊犬 牧羊狗 哈巴犬 哈巴狗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更多帮助请网上搜索正则表达式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注: 正则表达式是极其复杂的(概念)标准，且每个实现的标准都不一定完善，彼此不完全兼容，因此如果您</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现此处使用的的正则表达式不够完善，除非特别严重，否则不提供额外的技术支持和软件改进.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChart</name>
+    <message>
+        <source>字频: %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralTab</name>
@@ -3117,6 +1475,48 @@
     </message>
     <message>
         <source>主程序语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GenerationDriver</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名不能包含“/”或“..”: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择空目录，或输入不存在的目录，系统会自动为您创建。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GenerationEngine</name>
+    <message>
+        <source> 未找到或格式错误!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子模板 %1 嵌套超过 %2 层(可能引用了自身)，生成已停止!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子模板 %1 展开的段落超过 %2 段，生成已停止!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 已存在，不能覆盖!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 写入失败: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4213,6 +2613,1794 @@ Tessarine版本:
         <source>网络错误, 无法检测升级包!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>近义词标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩写标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反义词标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>近义词列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反义词列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>近义词润色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子模板润色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一键校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>形容词与成语标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>敏感词标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去除格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开光标所在数据库模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开光标所在模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本分拆为模板条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将文本分拆为模板条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入为大纲条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将所选内容加入为大纲项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入为大纲子条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将所选内容加入为大纲子条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入为内容条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将所选内容加入为内容条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在原子模板库中搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在原子模板库中搜索所选内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标识为模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将所选内容标识为模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认程序打开所在目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设为只读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前模板设为只读.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开所在目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文档另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存所有文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成梗概</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搭讪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成搭讪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成对话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相爱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成相爱章节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成人物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故事</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成故事</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>战争</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成战争</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情书</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成情书</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诗歌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成诗歌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人物设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成职场设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故事设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成故事设计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成软文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成服装广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保健</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成保健广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>美容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成美容广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旅游</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成旅游广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>餐饮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成餐饮广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>食品</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成食品广告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开数据库模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建新的模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常用工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开常用工具模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原子模板库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开原子模板库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模板另存为新的名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览当前文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印当前文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开上一页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开下一页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止加载当前页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新加载当前页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开主页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入书签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将当前页面加入书签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>书签列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开书签列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将当前文档导出为DOC文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出到DOCX文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将当前文档导出为DOCX文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出到PDF文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将当前文档导出为PDF文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出到ODT文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将当前文档导出为ODT文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出本程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示文件属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销当前文档编辑操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做当前文档编辑操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剪切当前选定内容到剪贴板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制当前选定内容到剪贴板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴 (纯文本内容)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板纯文本内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴自剪贴板历史</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择剪贴板历史内容粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除选定内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选当前文档内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前文档设为只读.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动排版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前文档自动排版，换行变成一行，空行变成换行.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置首选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭当前活动窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭所有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭其它窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭右侧窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭当前分页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭所有分页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭其它</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭其它分页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭右侧分页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铺开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铺开所有文档窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>层叠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>层叠所有窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动焦点到下一个窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动焦点到上一个窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找替换文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找上一个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换换行模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示状态栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示/隐藏状态栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高亮显示当前行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高亮显示当前段落</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏显示模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到第...行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试模板(从头开始)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从头开始自动生成文档框架</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试模板(从当前位置开始)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从当前位置开始自动生成文档框架</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动穷举</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>词语编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑词语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语法/句法 编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语法检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手工校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白名单模式校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过白名单模式进行文本校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑名单模式校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过黑名单模式进行文本校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑名单 + 白名单模式校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过黑名单 + 白名单模式进行文本校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义词校对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>除以零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>除以零: 非0数字除以0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>段错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>段错误: 尝试修改只读内存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>栈溢出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>栈溢出: 递归无限调用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缓冲区溢出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缓冲区溢出: 超过缓冲区能保存的最大数据量的数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内存泄漏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内存泄漏: 申请过多的内存(没有及时释放)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abort异常终止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abort异常终止: 调用abort函数, 使程序异常终止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>assert断言为否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>assert断言为否: 调用assert函数, 但是参数为否(false)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抛异常: 强制抛出一个异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>释放野指针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>释放野指针: free(uninitialized pointer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除野指针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除野指针: delete(uninitialized pointer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>词云</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>搜索文件内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首选项Ex (只有界面，没实际功能)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置首选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本软件的帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统信息 (预览: 基本完成, 性能有待优化，细节有待完善)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示详细的系统信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug汇报</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>给&quot;Tessarine&quot;开发团队发邮件, 提bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送用户反馈给&quot;Tessarine&quot;开发团队</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推荐给朋友</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推荐&quot;Tessarine&quot;给亲友</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>国际新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>国际新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>国内新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>国内新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文化新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文化新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>娱乐新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>娱乐新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体育新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体育新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科技新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科技新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>房产新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>房产新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>汽车新闻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>汽车新闻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>政治</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>政治模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>党务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>党务模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外交模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工业</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工业模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>经济</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>经济模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>农业</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>农业模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文化模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>教育</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>教育模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公益模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>民族</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>民族模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宗教</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宗教模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防灾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防灾模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环保</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环保模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日记模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>散文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>散文模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>书信</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>书信模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看关于信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于作者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示关于Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示更新记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测是否有更新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插件管理 (预览: 未完成)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示插件管理对话框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>构建系统信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示构建系统信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示为超级用户增加的功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示显示超级用户增加的功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新增条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建新的模板项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前条目下新增子条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改当前条目的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑模板标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除当前条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制当前条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板中的条目到当前项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制选中内容到剪贴板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴剪切板内容为模板条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除选定条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除当前打开模板中的选定条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按音序排列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按音序排列当前段落下的所有条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按字数排列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按字数排列当前段落下的所有条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剔除重复条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剔除当前段落下的所有重复条目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>美女</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成美女描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帅哥</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成帅哥描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>职业</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成职业描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>装束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成装束描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>爱好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成爱好描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成特长描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成道具描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兵器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成兵器描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宠物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成宠物描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>经历</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成经历描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秘密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成秘密描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成个性描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恋人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成恋人描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>伤病</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成伤病描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>思想</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成思想描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>愿望</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成愿望描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>误会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成误会描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成对手描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成配角描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>习惯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成习惯描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>死亡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成死亡描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成语言描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>武侠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>武侠模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>都市言情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>都市言情模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冒险</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冒险模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复仇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复仇模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恋爱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成恋爱描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>爱情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>爱情模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>励志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>励志模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>商战</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>商战模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>职场</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>职场模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>悬疑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>悬疑模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校园爱情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校园爱情模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科幻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科幻模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宫斗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宫斗模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>童话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>童话模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关系</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成关系描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>景观</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成景观描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打斗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成打斗描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>场景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成场景描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>台词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成台词描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巧合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成巧合描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情感</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成情感描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>男名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量起男名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>女名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量起女名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>称谓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量生成称谓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量起地名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机构</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成机构名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成媒体名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外星</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成外星名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用灰色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用黑色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用红色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用绿色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用蓝色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用紫色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粉色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用粉色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>银色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用银色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用黄色皮肤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模板操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开光标下原子模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文档操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出为DOC文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拷贝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴为纯文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一个文档窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一个文档窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找和替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>词典查询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt; %2 &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件名称: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine系列写作软件官网网址:&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -4427,6 +4615,22 @@ Tessarine版本:
     </message>
     <message>
         <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5184,11 +5388,62 @@ Tessarine版本:
         <source>重置所有快捷键</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;font color=&quot;red&quot;&gt;快捷键 %1 已用于“%2”, 请另选!&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SkeletonTab</name>
     <message>
         <source>自建模板输入错误！自建模板不能为空，自建模板文件名必须以 .tsm 结尾!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>选中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总共</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字数(包含空格)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字数(不含空格)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有打开的文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5212,6 +5467,118 @@ Tessarine版本:
     </message>
     <message>
         <source>正在获取系统信息...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告生成时间: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件名称: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二进制版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build类型: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiler版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buildAbi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buildCpuArchitecture: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>currentCpuArchitecture: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kernelVersion: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prettyProductName: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>productType: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>productVersion: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>machineHostName: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locale: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applicationFilePath: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applicationName: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applicationPid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applicationVersion: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arguments: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libraryPaths: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organizationDomain: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organizationName: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Environment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(命令不存在或无法运行: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(命令超过 %1 毫秒未结束, 已终止)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5617,6 +5984,10 @@ Tessarine版本:
         <source>安装包所在的文件夹将被打开: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;div&gt;请到Tessarine官方网站下载最新版本！&lt;/div&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateTab</name>
@@ -5657,6 +6028,14 @@ Tessarine版本:
     </message>
     <message>
         <source>背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择素材图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5724,6 +6103,25 @@ Tessarine版本:
     </message>
     <message>
         <source>包括一个字构成的词</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlWriter</name>
+    <message>
+        <source>无效的原子模板名称: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模板文件不存在或模板格式错误: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存原子模板库失败: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 原因: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
