@@ -26,7 +26,8 @@ add_custom_target(tessarine_extracted_texts ALL DEPENDS ${TESSARINE_EXTRACTED_TS
 # The toolkit's own Chinese catalogues, from Debian's qttranslations5-l10n.
 set(TESSARINE_QT_QM)
 foreach(locale zh_CN zh_TW)
-    foreach(catalogue qt qtbase)
+    # qt_<locale>.qm only loads beside the catalogues it names.
+    foreach(catalogue qt qtbase qtmultimedia qtxmlpatterns qtscript)
         set(qm /usr/share/qt5/translations/${catalogue}_${locale}.qm)
         if(EXISTS ${qm})
             list(APPEND TESSARINE_QT_QM ${qm})

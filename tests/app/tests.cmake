@@ -24,3 +24,9 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME check_catalogue_zh_TW
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/check_catalogue.py
             ${TESSARINE_EXTRACTED_TS} ${CMAKE_SOURCE_DIR}/resources/translations/Tessarine_ZenithEdition_zh_TW.ts)
+
+# Installs the whole build into a temporary prefix; needs every target built.
+tessarine_add_test(tst_install ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_install.cpp)
+add_dependencies(tst_install tessarine)
+target_compile_definitions(tst_install PRIVATE
+    TESSARINE_CMAKE="${CMAKE_COMMAND}" TESSARINE_BUILD_DIR="${CMAKE_BINARY_DIR}")
