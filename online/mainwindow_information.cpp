@@ -19,7 +19,10 @@
 
 namespace {
 
-const QString applicationName = QStringLiteral("Tessarine自动写作软件(Zenith版)");
+QString applicationName()
+{
+    return MainWindow::tr("Tessarine自动写作软件(Zenith版)");
+}
 
 QString readUtf8UpToNul(QFile &file)
 {
@@ -70,13 +73,13 @@ void showAboutBox(MainWindow *window, bool authors)
         box->button(QMessageBox::Close)->setText(MainWindow::tr("关闭"));
     const int side = authors ? 96 : 64;
     box->setIconPixmap(QIcon(QStringLiteral(":/Images/LogoZenithEdition.png")).pixmap(QSize(side, side)));
-    box->setWindowTitle(authors ? MainWindow::tr("关于") + applicationName + MainWindow::tr("作者") : MainWindow::tr("关于") + applicationName);
+    box->setWindowTitle(authors ? MainWindow::tr("关于") + applicationName() + MainWindow::tr("作者") : MainWindow::tr("关于") + applicationName());
 
     const auto link = [](const QString &address) {
         const QString shown = address.toHtmlEscaped();
         return QStringLiteral("<p>") + MainWindow::tr("<a href=\"%1\"> %2 </a>").arg(shown, shown) + QStringLiteral("</p>");
     };
-    QString text = QStringLiteral("<p>") + MainWindow::tr("软件名称: ") + QStringLiteral("<b>") + applicationName
+    QString text = QStringLiteral("<p>") + MainWindow::tr("软件名称: ") + QStringLiteral("<b>") + applicationName()
                    + QStringLiteral("</b> </p>");
     if (!authors) {
         text += QStringLiteral("<p>") + MainWindow::tr("软件版本: ") + version.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
@@ -129,7 +132,7 @@ void MainWindow::showReleaseNotes()
     file.seek(0);
     const QString whole = readUtf8UpToNul(file);
 
-    QMessageBox box(QMessageBox::Information, applicationName + tr("更新记录"), summary, QMessageBox::Close);
+    QMessageBox box(QMessageBox::Information, applicationName() + tr("更新记录"), summary, QMessageBox::Close);
     box.setObjectName(QStringLiteral("ReleaseNotes"));
     box.setDetailedText(whole);
     box.exec();

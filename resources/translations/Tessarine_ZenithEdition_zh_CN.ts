@@ -1550,6 +1550,14 @@
         <source>替换: %1 -&gt; %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打开原子模板: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用本条目生成</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogTab</name>
@@ -4401,6 +4409,10 @@ Tessarine版本:
         <source>Tessarine系列写作软件官网网址:&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -4492,6 +4504,37 @@ Tessarine版本:
     </message>
     <message>
         <source>打开原子模板: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameBuilder</name>
+    <message>
+        <source>批量起男名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量起女名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成称谓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量起地名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成机构名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成媒体名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成外星名称</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

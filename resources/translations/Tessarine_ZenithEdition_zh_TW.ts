@@ -1553,6 +1553,14 @@
         <source>替换: %1 -&gt; %2</source>
         <translation>替換: %1 -&gt; %2</translation>
     </message>
+    <message>
+        <source>打开原子模板: </source>
+        <translation>開啟原子模板: </translation>
+    </message>
+    <message>
+        <source>用本条目生成</source>
+        <translation>用本條目生成</translation>
+    </message>
 </context>
 <context>
     <name>LogTab</name>
@@ -4434,6 +4442,10 @@ Tessarine版本:
         <source>Tessarine系列写作软件官网网址:&lt;/p&gt;</source>
         <translation>Tessarine系列寫作軟體官網網址:&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -4528,6 +4540,37 @@ Tessarine版本:
     <message>
         <source>打开原子模板: </source>
         <translation>開啟原子模板: </translation>
+    </message>
+</context>
+<context>
+    <name>NameBuilder</name>
+    <message>
+        <source>批量起男名</source>
+        <translation>批次起男名</translation>
+    </message>
+    <message>
+        <source>批量起女名</source>
+        <translation>批次起女名</translation>
+    </message>
+    <message>
+        <source>自动生成称谓</source>
+        <translation>自動生成稱謂</translation>
+    </message>
+    <message>
+        <source>批量起地名</source>
+        <translation>批次起地名</translation>
+    </message>
+    <message>
+        <source>自动生成机构名称</source>
+        <translation>自動生成機構名稱</translation>
+    </message>
+    <message>
+        <source>自动生成媒体名称</source>
+        <translation>自動生成媒體名稱</translation>
+    </message>
+    <message>
+        <source>自动生成外星名称</source>
+        <translation>自動生成外星名稱</translation>
     </message>
 </context>
 <context>
