@@ -35,6 +35,11 @@ def lupdate(locale):
     return ts
 
 
+# Words s2twp turns into a Taiwanese word of another sense here: the simplified word,
+# what s2twp makes of it, and the traditional form kept instead.
+SENSE_FIXES = [("项目", "專案", "項目")]
+
+
 def s2twp(texts):
     """Converts each text; lines are converted one by one so that a text may hold newlines."""
     lines = [line for text in texts for line in text.split("\n")]
@@ -43,7 +48,11 @@ def s2twp(texts):
     result, at = [], 0
     for text in texts:
         count = text.count("\n") + 1
-        result.append("\n".join(out[at:at + count]))
+        converted = "\n".join(out[at:at + count])
+        for simplified, taiwanese, kept in SENSE_FIXES:
+            if simplified in text:
+                converted = converted.replace(taiwanese, kept)
+        result.append(converted)
         at += count
     return result
 

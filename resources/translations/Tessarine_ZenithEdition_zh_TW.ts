@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>&lt;font color="red"&gt;&lt;h2 style="margin-top:0px; margin-bottom:4px;"&gt;说明&lt;/h2&gt;&lt;p style="margin:0px;"&gt;1、生成结果，与你的填写有直接关系，请尽可能在认真思考后填写；&lt;/p&gt;&lt;p style="margin:0px;"&gt;2、个别不需要的项目可以不填；&lt;/p&gt;&lt;p style="margin:0px;"&gt;3、生成文字不可直接发表，请按照需要认真修改。&lt;/p&gt;&lt;/font&gt;</source>
-        <translation>&lt;font color="red"&gt;&lt;h2 style="margin-top:0px; margin-bottom:4px;"&gt;說明&lt;/h2&gt;&lt;p style="margin:0px;"&gt;1、生成結果，與你的填寫有直接關係，請儘可能在認真思考後填寫；&lt;/p&gt;&lt;p style="margin:0px;"&gt;2、個別不需要的專案可以不填；&lt;/p&gt;&lt;p style="margin:0px;"&gt;3、生成文字不可直接發表，請按照需要認真修改。&lt;/p&gt;&lt;/font&gt;</translation>
+        <translation>&lt;font color="red"&gt;&lt;h2 style="margin-top:0px; margin-bottom:4px;"&gt;說明&lt;/h2&gt;&lt;p style="margin:0px;"&gt;1、生成結果，與你的填寫有直接關係，請儘可能在認真思考後填寫；&lt;/p&gt;&lt;p style="margin:0px;"&gt;2、個別不需要的項目可以不填；&lt;/p&gt;&lt;p style="margin:0px;"&gt;3、生成文字不可直接發表，請按照需要認真修改。&lt;/p&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>在此选择或输入</source>
@@ -2720,7 +2720,7 @@ Tessarine版本:
     </message>
     <message>
         <source>将所选内容加入为大纲项目</source>
-        <translation>將所選內容加入為大綱專案</translation>
+        <translation>將所選內容加入為大綱項目</translation>
     </message>
     <message>
         <source>加入为大纲子条目</source>
