@@ -144,12 +144,18 @@ void installTranslator(QTranslator &translator, const QString &fileName, const Q
 QString installTranslators(QTranslator &program, QTranslator &toolkit, const QSettings &settings,
                            const QString &programFolder)
 {
-    g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
-    g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
+    const auto registerLocales = [] {
+        g_supportedLocaleList.clear();
+        g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
+        g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
+    };
+    registerLocales();
     const QString locale = chooseLocale(settings.value(QStringLiteral("CustomLocale")).toString(),
                                         QLocale::system().name());
     installTranslator(program, QStringLiteral("Tessarine_ZenithEdition_") + locale, programFolder);
     installTranslator(toolkit, QStringLiteral("qt_") + locale, programFolder);
+    // The languages' names as the chosen catalogue writes them.
+    registerLocales();
     return locale;
 }
 

@@ -1,4 +1,5 @@
 // The main window under the traditional catalogue, chosen by "CustomLocale".
+#include "app/globals.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "tests/testsupport.h"
@@ -23,16 +24,17 @@ void TestLocale::menusFollowTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("saveAll");
+    QTest::addColumn<QString>("traditionalName");
     QTest::newRow("zh_TW") << QStringLiteral("zh_TW")
                            << QStringList{QStringLiteral("檔案(&F)"), QStringLiteral("編輯(&E)"),
                                           QStringLiteral("檢視(&V)"), QStringLiteral("視窗(&W)"),
                                           QStringLiteral("章節")}
-                           << QStringLiteral("儲存所有檔案");
+                           << QStringLiteral("儲存所有檔案") << QStringLiteral("繁體中文");
     QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
                            << QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"),
                                           QStringLiteral("查看(&V)"), QStringLiteral("窗口(&W)"),
                                           QStringLiteral("章节")}
-                           << QStringLiteral("保存所有文件");
+                           << QStringLiteral("保存所有文件") << QStringLiteral("繁体中文");
 }
 
 void TestLocale::menusFollowTheLocale()
@@ -40,6 +42,7 @@ void TestLocale::menusFollowTheLocale()
     QFETCH(QString, locale);
     QFETCH(QStringList, titles);
     QFETCH(QString, saveAll);
+    QFETCH(QString, traditionalName);
     TestSupport::clearSettings();
     QSettings().setValue(QStringLiteral("CustomLocale"), locale);
 
@@ -47,6 +50,8 @@ void TestLocale::menusFollowTheLocale()
     QTranslator toolkit;
     QCOMPARE(installTranslators(translator, toolkit, QSettings(), QStringLiteral(TESSARINE_PROGRAM_DIR)), locale);
     QVERIFY(locale == QLatin1String("zh_CN") || !translator.isEmpty());
+    // The language list of the preferences names the languages in the chosen script.
+    QCOMPARE(g_supportedLocaleList.key(QStringLiteral("zh_TW")), traditionalName);
 
     auto window = std::make_unique<MainWindow>();
     QStringList shown;
