@@ -5,9 +5,13 @@ OpenCC's s2twp changes the text.
 
     check_catalogue.py EXTRACTED.ts CATALOGUE.ts
 """
-import subprocess
+import pathlib
 import sys
 import xml.etree.ElementTree as ET
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "resources" / "tools"))
+from translate_zh_TW import s2twp  # noqa: E402
 
 
 def messages(path):
@@ -19,18 +23,6 @@ def messages(path):
             finished = (translation is not None and translation.get("type") not in ("unfinished", "obsolete")
                         and bool(translation.text))
             result[(name, message.findtext("source") or "")] = translation.text if finished else None
-    return result
-
-
-def s2twp(texts):
-    lines = [line for text in texts for line in text.split("\n")]
-    out = subprocess.run(["opencc", "-c", "s2twp.json"], input="\n".join(lines) + "\n",
-                         capture_output=True, text=True, check=True).stdout.split("\n")
-    result, at = [], 0
-    for text in texts:
-        count = text.count("\n") + 1
-        result.append("\n".join(out[at:at + count]))
-        at += count
     return result
 
 
