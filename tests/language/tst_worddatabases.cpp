@@ -40,10 +40,10 @@ void TestWordDatabases::layout_data()
     const QStringList word{"Word"};
     const QStringList pair{"Word01", "Word02"};
     const QStringList correction{"TypoWord", "CorrectWord"};
-    QTest::newRow("synonyms") << "近义词" << pair << pair << 2000;
-    QTest::newRow("antonyms") << "反义词" << pair << pair << 650;
-    QTest::newRow("black list") << "黑名单" << correction << QStringList{"TypoWord"} << 250;
-    QTest::newRow("punctuation") << "错误标点符号" << correction << QStringList{"TypoWord"} << 20;
+    QTest::newRow("synonyms") << "近义词" << pair << pair << 10000;
+    QTest::newRow("antonyms") << "反义词" << pair << pair << 3000;
+    QTest::newRow("black list") << "黑名单" << correction << QStringList{"TypoWord"} << 1000;
+    QTest::newRow("punctuation") << "错误标点符号" << correction << QStringList{"TypoWord"} << 500;
     QTest::newRow("white list") << "白名单" << word << word << 300000;
     QTest::newRow("adjectives") << "形容词" << word << word << 4000;
     QTest::newRow("idioms") << "成语" << word << word << 20000;
@@ -131,7 +131,7 @@ void TestWordDatabases::realEntries_data()
     QTest::addColumn<uint>("code");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("synonym") << 64u << "天气" << "气候";
+    QTest::newRow("synonym") << 64u << "美丽" << "漂亮";
     QTest::newRow("antonym") << 18u << "光明" << "黑暗";
     QTest::newRow("black list") << 32u << "即然" << "既然";
     QTest::newRow("black list idiom") << 32u << "再接再励" << "再接再厉";
