@@ -135,6 +135,10 @@ void TestWordDatabases::realEntries_data()
     QTest::newRow("antonym") << 18u << "光明" << "黑暗";
     QTest::newRow("black list") << 32u << "即然" << "既然";
     QTest::newRow("black list idiom") << 32u << "再接再励" << "再接再厉";
+    QTest::newRow("black list confusion") << 32u << "按步就班" << "按部就班";
+    QTest::newRow("half-width comma") << 35u << "了," << "了，";
+    QTest::newRow("mismatched quote") << 35u << "“。" << "”。";
+    QTest::newRow("descriptive idiom") << 17u << "栩栩如生" << "栩栩如生";
     QTest::newRow("white list") << 33u << "我们" << "我们";
     QTest::newRow("idiom") << 96u << "画蛇添足" << "画蛇添足";
     QTest::newRow("place name") << 83u << "北京" << "北京";
