@@ -56,6 +56,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -931,6 +932,15 @@ public:
     QString activeEditorAnchor() const;
     void applyContentToActiveEditor(QListWidgetItem *item, QAction *action);
     // End of template page commands
+
+    // --- Print and export (editor/mainwindow_export.cpp) ---
+public slots:
+    // The preview's paint request: the active document onto that printer.
+    void filePrintPreview(QPrinter *printer);
+public:
+    void filePrintMSDoc(const QString &suffix);
+    // The error box of an export that did not write its file.
+    void exportFailed(const QString &fileName);
 };
 
 #endif

@@ -79,6 +79,7 @@ MdiChild::MdiChild(MainWindow *mainWindow, QWidget *parent) : QTextEdit(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFormatting(QTextEdit::AutoAll);
     setMouseTracking(true);
+    setUpPopups();
 
     QObject *hub = mainWindow;
     if (!hub)
@@ -687,16 +688,6 @@ int MdiChild::zoomLevelAfter(int percent, int steps)
     return first[index];
 }
 
-void MdiChild::newWordList(const QString &word, const QPoint &position)
-{
-    qDebug() << "void MdiChild::newWordList(const QString&, const QPoint&): word =" << word << position;
-}
-
-void MdiChild::magicLamp(const QString &word, const QPoint &position)
-{
-    qDebug() << "void MdiChild::magicLamp(const QString&, const QPoint&): word =" << word << position;
-}
-
 void MdiChild::documentWasModified()
 {
     if (m_changingLayout)
@@ -714,18 +705,6 @@ void MdiChild::keyPressEvent(QKeyEvent *e)
         && gp_mainWindow->metaObject()->indexOfMethod("toggleInsertOverwriteMode()") >= 0)
         QMetaObject::invokeMethod(gp_mainWindow, "toggleInsertOverwriteMode");
     QTextEdit::keyPressEvent(e);
-}
-
-void MdiChild::mouseMoveEvent(QMouseEvent *e)
-{
-    // In the expansion marking the anchor follows the chosen atom template instead.
-    if (e->buttons() == Qt::NoButton && g_embellishType != 0
-        && g_embellishType != TEMPLATE_TYPE_TSM_FILE_ATOM_TOC) {
-        const QString tryAnchor = anchorAt(e->pos());
-        if (!tryAnchor.isEmpty())
-            anchor = tryAnchor;
-    }
-    QTextEdit::mouseMoveEvent(e);
 }
 
 void MdiChild::closeEvent(QCloseEvent *event)

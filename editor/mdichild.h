@@ -4,9 +4,15 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+
+class ContextListWidget;
 class MainWindow;
+class QAction;
+class QListWidgetItem;
 
 // One open document: a rich-text editor with its file, encoding and saving.
 class MdiChild : public QTextEdit
@@ -40,9 +46,6 @@ public:
     static int zoomLevelAfter(int percent, int steps);
     static const int minimumZoom = 25;
     static const int maximumZoom = 1600;
-    // Word pop-ups of the marked word (a null word: the selection) at position.
-    void newWordList(const QString &word, const QPoint &position);
-    void magicLamp(const QString &word, const QPoint &position);
 
     static bool isTsLogFile(const QString &text);
     // A background picture must be a readable image whose path can stand
@@ -53,7 +56,7 @@ public:
     bool untitled = true;
     QString currentFile;
     QString encoding = QStringLiteral("GB18030");
-    // Link target ("word#N") of the mark the pointer last rested on.
+    // Link target ("word#N") of the mark the next choice acts on.
     QString anchor;
     bool writeByteOrderMark = true;
     // The last read put replacement characters for bytes it could not decode,
@@ -62,6 +65,27 @@ public:
 
     // Numbers the untitled documents of the run; never reset.
     static int untitledSequenceNumber;
+
+    // --- Pop-ups, context menu and clipboard history (editor/mdichild_popups.cpp) ---
+    // Link target under the pointer at the last hover; empty over no link.
+    QString tryAnchor;
+    // Text of the expansion last inserted next to a marked word.
+    QString insertedExpansion;
+    ContextListWidget *listWidget = nullptr;
+    // The plain-text range of the link whose target is exactly target; false
+    // when the document holds none.
+    bool findAnchorRange(const QString &target, int *start, int *end) const;
+    // The word of the last hover that reached the pop-ups, for all editors.
+    static QString lastHoverWord;
+    // Where the pop-ups take their candidates (replaceable, so a list can be given).
+    static std::function<QStringList(const QString &word, quint32 code)> wordLookup;
+
+public slots:
+    // Word pop-ups of the marked word (a null word: the selection) at position.
+    void newWordList(const QString &word = QString(), const QPoint &position = QPoint(0, 0));
+    void magicLamp(const QString &word = QString(), const QPoint &position = QPoint(0, 0));
+    void pasteFromClipboardHistory();
+    void itemActivated(QListWidgetItem *item, QAction *senderAct = nullptr);
 
 signals:
     void encodingChanged(QString encoding);
@@ -76,10 +100,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What the open pop-up list acts on when an entry is chosen.
+    enum class PopupTarget { MarkedWord, Cursor };
+    void setUpPopups();
+    // Places, focuses and shows the list at the given viewport point.
+    void showPopup(const QPoint &position, PopupTarget target);
+    void insertAtCursor(const QString &text);
+    void rewriteMarkedWord(const QString &text);
+    void insertExpansion(const QString &text, int kind);
+    PopupTarget m_popupTarget = PopupTarget::MarkedWord;
+    // The range of the last expansion, kept in step with later edits.
+    QTextCursor m_expansionCursor;
+
     // The file content and the name of the codec it is written in.
     QByteArray documentBytes(bool rich, QString *usedEncoding) const;
     // The document's characters as they are, one "\n" per line end.

@@ -508,6 +508,7 @@ void MainWindow::magicLamp()
     MdiChild *editor = activeMdiChild();
     if (!editor)
         return;
+    currentTextEdit = editor;
     g_embellishType = TEMPLATE_TYPE_SQLITE_DB_SYNONYM;
     editor->magicLamp(editor->textCursor().selectedText(), QPoint(0, 0));
 }

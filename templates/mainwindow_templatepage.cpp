@@ -4,6 +4,7 @@
 
 #include "app/codes.h"
 #include "app/globals.h"
+#include "editor/mdichild.h"
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
 
@@ -125,4 +126,6 @@ void MainWindow::applyContentToActiveEditor(QListWidgetItem *item, QAction *acti
 {
     qDebug() << "void MainWindow::applyContentToActiveEditor(QListWidgetItem*, QAction*):"
              << (item ? item->text() : QString()) << (action ? action->property("ExpandType") : QVariant());
+    if (MdiChild *editor = activeMdiChild())
+        editor->itemActivated(item, action);
 }

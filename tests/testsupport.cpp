@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -151,6 +153,38 @@ void answerNextFileDialog(bool accept, QString *proposed)
             *proposed = dialog->selectedFiles().value(0);
         static_cast<QDialog *>(dialog)->done(accept ? QDialog::Accepted : QDialog::Rejected);
     });
+}
+
+void typeIntoNextFileDialog(const QString &fileName)
+{
+    answerNextModal([fileName](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog || fileName.isEmpty()) {
+            widget->close();
+            return;
+        }
+        dialog->selectFile(fileName);
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(fileName);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+void readNextPopupMenu(QStringList *entries)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (const QAction *action : menu->actions())
+            *entries << (action->isSeparator() ? QString() : action->text());
+        menu->close();
+    });
+    timer->start();
 }
 
 MessageBoxCloser::MessageBoxCloser() : timer(new QTimer)

@@ -46,6 +46,14 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString *text = nu
 // proposes goes to *proposed when given. Any other modal widget is closed.
 void answerNextFileDialog(bool accept, QString *proposed = nullptr);
 
+// Types fileName into the next file dialog and accepts it; an empty name
+// cancels the dialog.
+void typeIntoNextFileDialog(const QString &fileName);
+
+// The entry texts of the next popup menu (separators as empty texts), read
+// into *entries before the menu is closed.
+void readNextPopupMenu(QStringList *entries);
+
 // While alive, closes every modal message box that comes up (with its
 // default or escape button) and keeps its text.
 class MessageBoxCloser

@@ -7,3 +7,5 @@ tessarine_add_test(tst_foldersearch ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_folde
 tessarine_add_test(tst_searchpage ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_searchpage.cpp)
 tessarine_add_test(tst_findreplace ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_findreplace.cpp)
 tessarine_add_test(tst_editing ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_editing.cpp)
+tessarine_add_test(tst_popups ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_popups.cpp)
+tessarine_add_test(tst_export ${CMAKE_CURRENT_SOURCE_DIR}/editor/tst_export.cpp)

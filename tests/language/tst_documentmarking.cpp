@@ -185,7 +185,7 @@ void TestDocumentMarking::dryRunMarksTheWord()
     QCOMPARE(QSqlDatabase::connectionNames(), connections);
     QCOMPARE(workerThreadCount(), 0);
 
-    // The pointer over the mark makes it the editor's anchor; it stays when the pointer leaves.
+    // The pointer over the mark makes it the editor's anchor; leaving the mark clears it.
     QTextCursor cursor(editor->document());
     cursor.setPosition(marks.at(0).position + 1);
     const QPoint over = editor->cursorRect(cursor).center();
@@ -195,7 +195,7 @@ void TestDocumentMarking::dryRunMarksTheWord()
     QMouseEvent away(QEvent::MouseMove, QPoint(1, editor->viewport()->height() - 2), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(editor->viewport(), &away);
-    QCOMPARE(editor->anchor, QStringLiteral("美丽#0"));
+    QVERIFY(editor->anchor.isEmpty());
 
     // The editor keeps its settings, and one step undoes the marking.
     QCOMPARE(editor->cursorWidth(), 3);
