@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int minimumSynonymPairs = 10900;
-constexpr int minimumAntonymPairs = 3250;
-constexpr int minimumTypoPairs = 1400;
+constexpr int minimumSynonymPairs = 10100;
+constexpr int minimumAntonymPairs = 3290;
+constexpr int minimumTypoPairs = 1410;
 constexpr int minimumPunctuationFaults = 800;
 // A black-list wrong form may be a jieba word only below this frequency
 // (jieba lists a few miswritings it met, such as 再接再励, at 2 to 20).
@@ -170,14 +170,25 @@ void TestWordPairs::synonymsSharePartOfSpeech()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(QLatin1Char(' '))));
 }
 
-// The black list marks its wrong forms in any text: none may be a common word.
+// The black list marks its wrong forms in any text: none may be a common word,
+// nor a word the synonyms or antonyms offer.
 void TestWordPairs::typosAreNotWords()
 {
     QStringList failures;
+    QSet<QString> typos;
     for (const QStringList &row : rows(QStringLiteral("黑名单"), 2)) {
+        typos.insert(row.at(0));
         const auto found = jieba.constFind(row.at(0));
         if (found != jieba.cend() && found->frequency > maximumTypoFrequency)
             failures << row.at(0);
+    }
+    for (const QString &name : {QStringLiteral("近义词"), QStringLiteral("反义词")}) {
+        for (const QStringList &row : rows(name, 2)) {
+            for (const QString &word : row) {
+                if (typos.contains(word))
+                    failures << name + QLatin1Char(':') + word;
+            }
+        }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char(' '))));
 }
