@@ -269,7 +269,8 @@ void TestDocumentMarking::rewritingRuns_data()
     QTest::addColumn<int>("verbose");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("近义词润色") << gp_synonymEmbellishAct << "她很美丽。\n\t a<b>&c" << 0
-                           << QStringList{"她很漂亮。\n\t a<b>&c", "她很秀丽。\n\t a<b>&c", "她很美好。\n\t a<b>&c"};
+                           << QStringList{"她很漂亮。\n\t a<b>&c", "她很秀丽。\n\t a<b>&c", "她很美好。\n\t a<b>&c",
+                                          "她很好看。\n\t a<b>&c", "她很靓丽。\n\t a<b>&c"};
     QTest::newRow("一键校对") << gp_autoSpellingCorrectionAct << "即然来了 a<b>&c" << 0
                           << QStringList{"既然来了 a<b>&c"};
     QTest::newRow("一键校对, both versions") << gp_autoSpellingCorrectionAct << "即然来了" << 1
