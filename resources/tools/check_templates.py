@@ -7,6 +7,9 @@
   through others, and no "[" stands in a content other than as a citation;
 - every placeholder marker of a template, its atoms included, belongs to the
   table that fills it for that template;
+- an atom split by gender (name ending in 男 or 女) holds no pronoun of the
+  other gender, and a template describing a woman or a man cites no atom of
+  the other gender, directly or through other atoms;
 - every template the generator catalogue names, every word list the forms read,
   the atom catalogue, the utilities template and List.txt exist and are usable.
 
@@ -33,6 +36,12 @@ NAMES = "男名 女名 称谓 地名 机构 媒体名称 外星 人名".split()
 USER = "自定义广告 自定义新闻 自定义公文 自定义梗概 自定义章节 自定义语段".split()
 FINALS = ("a=a-ia-ua ai=ai-uai an=an-ian-uan ang=ang-iang-uang ao=ao-iao e=e-ie-ue ei=ei-ui "
           "en=en eng=eng er=er i=i in=in ing=ing o=o-uo ong=ong-iong ou=ou-iu u=u-v un=un").split()
+
+# Pronouns of each gender, and the words that hold one without meaning a person.
+PRONOUN = {"男": "他", "女": "她"}
+NOT_PRONOUN = re.compile("其他|吉他|他乡|他国|他人|他日|他们|她们|利他|排他")
+# Templates whose subject is one gender, by the atom ending they may not cite.
+GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
 
 NOVEL_LISTS = "职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
@@ -162,6 +171,32 @@ class Checker:
                         markers |= self.reach(atom, stack + (rel,))
         return markers
 
+    def cited_atoms(self, rel, seen):
+        for contents in self.load(rel) or []:
+            for text in contents:
+                for m in CITATION.findall(text):
+                    atom = "Templates/Atom/%s.tsm" % m[1:-1]
+                    if atom not in seen and os.path.isfile(os.path.join(self.data, atom)):
+                        seen.add(atom)
+                        self.cited_atoms(atom, seen)
+        return seen
+
+    def check_gender(self, all_tsm):
+        for rel in sorted(all_tsm):
+            name = os.path.basename(rel)[:-4]
+            if not rel.startswith("Templates/Atom/") or name[-1:] not in PRONOUN:
+                continue
+            other = PRONOUN["女" if name.endswith("男") else "男"]
+            for contents in self.load(rel) or []:
+                for text in contents:
+                    if other in NOT_PRONOUN.sub("", text):
+                        self.fault("%s: pronoun %s in an atom of the other gender: %s"
+                                   % (rel, other, text))
+        for rel, banned in sorted(GENDERED_TEMPLATES.items()):
+            for atom in sorted(self.cited_atoms(rel, set())):
+                if os.path.basename(atom)[:-4].endswith(banned):
+                    self.fault("%s: cites the atom %s of the other gender" % (rel, atom))
+
     def run(self):
         all_tsm = []
         for folder, _, files in os.walk(self.data):
@@ -197,6 +232,7 @@ class Checker:
         for rel in sorted(all_tsm):
             if rel.startswith("Templates/Atom/"):
                 self.reach(rel)
+        self.check_gender(all_tsm)
         # Catalogue and menu list.
         atoms = {n[:-4] for n in os.listdir(os.path.join(self.data, "Templates/Atom"))
                  if n.endswith(".tsm")} - {"原子模板库", "常用工具"}
