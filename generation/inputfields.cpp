@@ -28,19 +28,28 @@ QVector<InputFieldSpec> buildNovelSpecs()
         {QStringLiteral("Behavior"), QStringLiteral("目标.txt")},
         {QStringLiteral("Props"), QStringLiteral("道具.txt")},
         {QStringLiteral("Weapon"), QStringLiteral("兵器.txt")}};
+    // The name boxes read a list of names of the person's gender; opponents may be either.
+    auto nameList = [](const QString &who) {
+        if (who.startsWith(QLatin1String("Man")) || who.startsWith(QLatin1String("Male")))
+            return QStringLiteral("男人名.txt");
+        if (who.startsWith(QLatin1String("Woman")) || who.startsWith(QLatin1String("Female")))
+            return QStringLiteral("女人名.txt");
+        return QStringLiteral("人名.txt");
+    };
     for (const QString &person : persons) {
         for (const auto &row : personRows) {
             const QString field = person + row.first;
+            const QString wordList = row.first == QLatin1String("Name") ? nameList(person) : row.second;
             // These two keep their histories under a capital A.
             const bool capital = field == QLatin1String("Man1Name") || field == QLatin1String("Man1Occupation");
             specs.append({QStringLiteral("comboBox") + field,
                           (capital ? QStringLiteral("Autogen/") : QStringLiteral("autogen/")) + field,
-                          row.second});
+                          wordList});
         }
     }
     const QVector<QPair<QString, QString>> groups = {
-        {QStringLiteral("MaleSupportRole"), QString()},
-        {QStringLiteral("FemaleSupportRole"), QString()},
+        {QStringLiteral("MaleSupportRole"), nameList(QStringLiteral("Male"))},
+        {QStringLiteral("FemaleSupportRole"), nameList(QStringLiteral("Female"))},
         {QStringLiteral("Scene"), QStringLiteral("场景.txt")},
         {QStringLiteral("Industry"), QStringLiteral("行业.txt")},
         {QStringLiteral("Animal"), QStringLiteral("动物.txt")},

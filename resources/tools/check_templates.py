@@ -43,7 +43,7 @@ NOT_PRONOUN = re.compile("其他|吉他|他乡|他国|他人|他日|他们|她�
 # Templates whose subject is one gender, by the atom ending they may not cite.
 GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
 
-NOVEL_LISTS = "职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
+NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
             "销售商 价格 产品优点 产品属性 产品原理 材料 工艺 媒体 专家 机构 荣誉 适应症状 "
             "适应人群 时间 销售地 原产地 关键词 顾客姓名").split()
