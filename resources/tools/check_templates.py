@@ -10,6 +10,8 @@
 - an atom split by gender (name ending in 男 or 女) holds no pronoun of the
   other gender, and a template describing a woman or a man cites no atom of
   the other gender, directly or through other atoms;
+- every product of the advertisement list falls in a product class with its
+  own detail lists;
 - every template the generator catalogue names, every word list the forms read,
   the atom catalogue, the utilities template and List.txt exist and are usable.
 
@@ -47,6 +49,8 @@ NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
             "销售商 价格 产品优点 产品属性 产品原理 材料 工艺 媒体 专家 机构 荣誉 适应症状 "
             "适应人群 时间 销售地 原产地 关键词 顾客姓名").split()
+
+PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺".split()
 
 AD_MARKERS = {"__%s__" % m for m in (
     "ADVERTISEMENT_URL PRODUCT_NAME BRAND_NAME MANUFACTURE_NAME DISTRIBUTOR_NAME PRICE_VALUE "
@@ -274,7 +278,28 @@ class Checker:
                         self.fault("%s/%s.txt: empty" % (folder, n))
                 except OSError:
                     self.fault("missing word list %s/%s.txt" % (folder, n))
+        self.check_product_classes()
         return list(dict.fromkeys(self.faults))
+
+    def check_product_classes(self):
+        """Every listed product falls in a class, and each class has its details."""
+        folder = os.path.join(self.data, "List/广告")
+        try:
+            with open(os.path.join(folder, "产品类别.txt"), encoding="utf-8") as f:
+                classes = [line.split() for line in f if line.split()]
+            with open(os.path.join(folder, "产品名.txt"), encoding="utf-8") as f:
+                products = [line.strip() for line in f if line.strip()]
+        except OSError as e:
+            self.fault("product classes: %s" % e)
+            return
+        for product in products:
+            if not any(w in product for c in classes for w in c[1:]):
+                self.fault("产品名.txt: %s falls in no product class" % product)
+        for c in classes:
+            for name in PRODUCT_DETAILS:
+                path = os.path.join(folder, "类别", c[0], name + ".txt")
+                if not os.path.isfile(path) or not open(path, encoding="utf-8").read().strip():
+                    self.fault("product class %s: no list %s" % (c[0], name))
 
 
 def main():

@@ -36,6 +36,8 @@ private slots:
     void novelReset();
     void advertisementFields_data();
     void advertisementFields();
+    void productDetailsFollowTheClass_data();
+    void productDetailsFollowTheClass();
     void batchAtConstruction_data();
     void batchAtConstruction();
     void batchCheckBoxSwitchesMode();
@@ -115,6 +117,10 @@ void TestInputForms::initTestCase()
     writeFile(QStringLiteral("List/广告/关键词.txt"), "快\n好\n");
     writeFile(QStringLiteral("List/广告/年龄.txt"), "30\n40\n");
     writeFile(QStringLiteral("List/广告/产品名.txt"), "\xEF\xBB\xBF茶\n");
+    writeFile(QStringLiteral("List/广告/产品类别.txt"), "灯具 灯\n食品 茶 龙井\n");
+    writeFile(QStringLiteral("List/广告/工艺.txt"), "通用工艺\n");
+    writeFile(QStringLiteral("List/广告/类别/灯具/工艺.txt"), "压铸\n打磨\n");
+    writeFile(QStringLiteral("List/广告/类别/食品/工艺.txt"), "烘焙\n");
 }
 
 void TestInputForms::init()
@@ -348,6 +354,39 @@ void TestInputForms::advertisementFields()
     QCOMPARE(items(comboBox), expectedItems);
     QCOMPARE(comboBox->currentIndex(), 0);
     QCOMPARE(placeholder(comboBox), hasPlaceholder ? QStringLiteral("在此选择或输入") : QString());
+}
+
+void TestInputForms::productDetailsFollowTheClass_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("advertisement") << "advertisement";
+    QTest::newRow("advertorial") << "advertorial";
+}
+
+void TestInputForms::productDetailsFollowTheClass()
+{
+    QFETCH(QString, kind);
+    storeHistory(QStringLiteral("advertisement/ProductName"), {QStringLiteral("龙井")});
+    QScopedPointer<QDialog> form(newForm(kind));
+    auto *product = form->findChild<QComboBox *>(QStringLiteral("comboBoxProductName"));
+    auto *process = form->findChild<QComboBox *>(QStringLiteral("comboBoxProcess"));
+    auto *material = form->findChild<QComboBox *>(QStringLiteral("comboBoxMaterial"));
+    QVERIFY(product && process && material);
+    // The stored product is a food: the food's processes.
+    QCOMPARE(items(process), (QStringList{"", "烘焙"}));
+    process->setCurrentIndex(1);
+
+    // A lamp: the lamp's processes, and the food process goes.
+    product->setEditText(QStringLiteral("护眼台灯"));
+    QCOMPARE(items(process), (QStringList{"", "压铸", "打磨"}));
+    QCOMPARE(process->currentText(), QString());
+    QCOMPARE(items(material), QStringList{""});
+
+    // A product of no class: the general list; a typed detail stays.
+    process->setEditText(QStringLiteral("自研工艺"));
+    product->setEditText(QStringLiteral("无名之物"));
+    QCOMPARE(items(process), (QStringList{"", "通用工艺"}));
+    QCOMPARE(process->currentText(), QStringLiteral("自研工艺"));
 }
 
 void TestInputForms::batchAtConstruction_data()
