@@ -25,13 +25,12 @@
 
 namespace {
 
-// What the written definitions hold so far; to be raised to 5000 (or more),
-// 5000, 3000 (or more) and 3000 as the definition files land in
-// data-src/Dictionary/释义.
-constexpr int minimumDefinedWords = 3588;
-constexpr int minimumDefinedFrequentWords = 3406; // of the 5,000 most frequent jieba words
-constexpr int minimumIdioms = 272;
-constexpr int minimumFrequentIdioms = 197; // of the 3,000 most frequent idioms of 成语.db
+// The written definitions: every one of the 5,000 most frequent words and of
+// the 3,000 most frequent idioms carries one.
+constexpr int minimumDefinedWords = 5000;
+constexpr int minimumDefinedFrequentWords = 5000; // of the 5,000 most frequent jieba words
+constexpr int minimumIdioms = 3000;
+constexpr int minimumFrequentIdioms = 3000; // of the 3,000 most frequent idioms of 成语.db
 // White-list words without pinyin may only be those with no Chinese character
 // (AT&T, C++); at most this many.
 constexpr int maximumWordsWithoutPinyin = 20;
