@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make qtbase5-dev libqt5sql5-sqlite qtwebengine5-dev libqt5charts5-dev
-          qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n libuchardet-dev pkg-config fonts-wqy-microhei python3-jieba python3-wordcloud
+          qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n libuchardet-dev pkg-config fonts-wqy-microhei fonts-hanazono python3-jieba python3-wordcloud
           qtkeychain-qt5-dev pciutils usbutils)
-test_packages=(xvfb xauth xdotool)
+test_packages=(xvfb xauth xdotool x11-utils)
 
 install_packages() {
     local missing=()
@@ -31,6 +31,17 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
+# The same tests once more, built for AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of their own.
+build_sanitized() {
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTESSARINE_SANITIZE=ON
+    cmake --build build-sanitize -j"$(nproc)"
+}
+
+run_tests() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ctest --output-on-failure -j"$(nproc)")
+}
+
 case "${1:-}" in
 run)
     install_packages "${packages[@]}"
@@ -40,8 +51,9 @@ run)
 test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     build
-    cd build
-    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ctest --output-on-failure -j"$(nproc)"
+    run_tests build
+    build_sanitized
+    run_tests build-sanitize
     ;;
 *)
     echo "usage: $0 run|test" >&2

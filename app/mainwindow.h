@@ -483,6 +483,8 @@ public slots:
     void magicLamp();
     void statistics();
     void wordCloud();
+    // The 文本分析 actions: runs the command named by the action's text.
+    void runAnalysisCommand();
     void dictSearch();
     void dictReturnPressed();
     void dictTextChanged(const QString &text);
@@ -583,6 +585,7 @@ public:
     QMenu *windowMenu = nullptr;
     QMenu *toolsMenu = nullptr;
     QMenu *crashTestMenu = nullptr;
+    QMenu *textAnalysisMenu = nullptr;
     QMenu *turingMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QMenu *accountMenu = nullptr;
@@ -622,7 +625,7 @@ public:
     Embellish *mainThreadEmbellish = nullptr;
 
     // --- Actions: families ---
-    static const int RecentFilesMax = 10;
+    static constexpr int RecentFilesMax = 10;
     QAction *toolBarIconSizeActs[3] = {};
     QAction *recentFileActs[RecentFilesMax] = {};
     QAction *recentTemplateActs[RecentFilesMax] = {};
@@ -693,6 +696,13 @@ public:
     QAction *statisticsAct = nullptr;
     QAction *logOutputAct = nullptr;
     QAction *wordCloudAct = nullptr;
+    QAction *currentCharFrequencyAct = nullptr;
+    QAction *directoryCharFrequencyAct = nullptr;
+    QAction *currentFileSegmentationAct = nullptr;
+    QAction *currentWordFrequencyAct = nullptr;
+    QAction *directoryWordFrequencyAct = nullptr;
+    QAction *currentFilePosTaggingAct = nullptr;
+    QAction *posHighlightAct = nullptr;
     QAction *searchAct = nullptr;
     QAction *wordEditAct = nullptr;
     QAction *grammarEditAct = nullptr;

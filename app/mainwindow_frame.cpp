@@ -247,7 +247,11 @@ void MainWindow::createMenus()
     fillMenu(toolsMenu, {gp_adjectiveWordMarkAct, gp_sensitiveWordMarkAct, gp_toPlainTextAct, nullptr,
                            gp_spellingMarkAct, gp_autoSpellingCorrectionAct, finishProofreadingAct,
                            nullptr, gp_whiteListSpellingCheckAct, nullptr, statisticsAct, nullptr,
-                           logOutputAct});
+                           logOutputAct, nullptr});
+    textAnalysisMenu = toolsMenu->addMenu(tr("文本分析"));
+    fillMenu(textAnalysisMenu, {wordCloudAct, nullptr, currentCharFrequencyAct, directoryCharFrequencyAct,
+                                nullptr, currentFileSegmentationAct, currentWordFrequencyAct,
+                                directoryWordFrequencyAct, currentFilePosTaggingAct, posHighlightAct});
     if (g_superUser) {
         toolsMenu->addSeparator();
         crashTestMenu = toolsMenu->addMenu(tr("崩溃测试"));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QSettings>
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -46,6 +48,9 @@ int applicationFontPointSize(int stored)
 }
 
 namespace {
+
+// The toolkit modules whose texts the program shows.
+const char *const toolkitCatalogues[] = {"qtbase", "qtwebengine"};
 
 void raiseOpenFileLimit()
 {
@@ -129,14 +134,16 @@ void readDeveloperSwitches(QSettings &settings)
     qInfo() << "AutoGenBatch =" << (g_autoGenBatch ? "true" : "false");
 }
 
-void installTranslator(QTranslator &translator, const QString &fileName, const QString &folder)
+void installTranslator(QTranslator &translator, const QString &fileName, const QStringList &folders)
 {
-    if (translator.load(fileName, folder)) {
+    for (const QString &folder : folders) {
+        if (!translator.load(fileName, folder))
+            continue;
         if (!QCoreApplication::installTranslator(&translator))
             qCritical().noquote() << "Install translator " + fileName + ".qm failed.";
-    } else {
-        qCritical().noquote() << "Load " + fileName + ".qm failed.";
+        return;
     }
+    qCritical().noquote() << "Load " + fileName + ".qm failed.";
 }
 
 } // namespace
@@ -175,6 +182,11 @@ int tessarineMain(int argc, char *argv[])
         qInfo() << "BinVersion =" << QStringLiteral("v5.6.0");
 
         const int pointSize = settings->value(QStringLiteral("CustomFontPointSize"), 9).toInt();
+        // Characters the installed Chinese font lacks (CJK Extensions A and B)
+        // come from the Hanazono fonts.
+        QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
+                                   {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("HanaMinA"),
+                                    QStringLiteral("HanaMinB")});
         QApplication::setFont(QFont(QStringLiteral("微软雅黑"), applicationFontPointSize(pointSize)));
 
         QString version;
@@ -191,22 +203,33 @@ int tessarineMain(int argc, char *argv[])
             QDir::setCurrent(programFolder);
 
         QTranslator translator;
-        QTranslator qtTranslator;
+        // The toolkit's texts (dialogs, standard buttons, context menus) come from
+        // one catalogue per module; "qt_" is only an index that names them.
+        QTranslator toolkitTranslators[std::size(toolkitCatalogues)];
         g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
         g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
         const QString locale = chooseLocale(settings->value(QStringLiteral("CustomLocale")).toString(),
                                             QLocale::system().name());
-        installTranslator(translator, QStringLiteral("Tessarine_ZenithEdition_") + locale, programFolder);
-        installTranslator(qtTranslator, QStringLiteral("qt_") + locale, QStringLiteral("./"));
+        installTranslator(translator, QStringLiteral("Tessarine_ZenithEdition_") + locale, {programFolder});
+        const QStringList toolkitFolders{programFolder, QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
+        for (std::size_t i = 0; i < std::size(toolkitCatalogues); ++i)
+            installTranslator(toolkitTranslators[i], QLatin1String(toolkitCatalogues[i]) + QLatin1Char('_') + locale,
+                              toolkitFolders);
 
         std::srand(static_cast<unsigned>(QTime::currentTime().msec()));
 
+        // The first window also makes the X11 connection's hidden client-leader
+        // window, titled with the display name; with the main window's title there
+        // window managers number the main window "<2>". Both the leader and the
+        // splash screen get a title of their own, later windows keep theirs.
+        QGuiApplication::setApplicationDisplayName(QObject::tr("Tessarine启动画面"));
         const QPixmap splashImage(QStringLiteral(":/Images/SplashZenithEdition.png"));
         gp_splashScreen = new QSplashScreen(splashImage);
         gp_splashScreen->showMessage(QObject::tr("正在启动，请稍后...") + QStringLiteral("\n\n")
                                          + QObject::tr("版本: ") + version + QObject::tr("日期: ") + date,
                                      Qt::AlignLeft | Qt::AlignBottom, QColor(255, 255, 0));
         gp_splashScreen->show();
+        QGuiApplication::setApplicationDisplayName(QString());
 
         {
             MainWindow mainWindow;

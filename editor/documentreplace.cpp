@@ -32,6 +32,7 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
 {
     QTextDocument *document = editor->document();
     const int cursorWidth = editor->cursorWidth();
+    const int position = editor->textCursor().position();
     {
         const QSignalBlocker blocker(document);
         document->setDocumentLayout(new DetachedLayout(document));
@@ -47,8 +48,13 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
     }
     // The toolkit's own layout is made anew on this call and told of the whole
     // text as new, which it lays out a part at a time.
-    document->documentLayout();
-    editor->setCursorWidth(cursorWidth);
+    // Set on the layout itself: the editor's setter repaints the cursor, which
+    // would lay the text out up to it at once.
+    document->documentLayout()->setProperty("cursorWidth", cursorWidth);
     if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
         editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+    // The writer's cursor stays where it was rather than after the new text.
+    QTextCursor kept(document);
+    kept.setPosition(qMin(position, document->characterCount() - 1));
+    editor->setTextCursor(kept);
 }

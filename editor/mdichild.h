@@ -44,8 +44,8 @@ public:
     int zoom() const { return m_zoomPercent; }
     // The zoom level steps on from percent (negative: out), within the bounds.
     static int zoomLevelAfter(int percent, int steps);
-    static const int minimumZoom = 25;
-    static const int maximumZoom = 1600;
+    static constexpr int minimumZoom = 25;
+    static constexpr int maximumZoom = 1600;
 
     static bool isTsLogFile(const QString &text);
     // A background picture must be a readable image whose path can stand

@@ -22,6 +22,21 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// A LIKE pattern (escape character "\") that takes word literally.
+QString likePattern(const QString &word, bool prefix)
+{
+    QString pattern;
+    pattern.reserve(word.size() + 1);
+    for (const QChar c : word) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    if (prefix)
+        pattern += QLatin1Char('%');
+    return pattern;
+}
+
 } // namespace
 
 DictionaryDatabase::DictionaryDatabase(QObject *parent)
@@ -58,10 +73,10 @@ QString DictionaryDatabase::tableName(unsigned int code)
     }
 }
 
-QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString &pattern)
+QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString &word, bool prefix)
 {
-    qDebug() << "QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString &pattern)"
-             << code << pattern;
+    qDebug() << "QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString &word, bool prefix)"
+             << code << word << prefix;
     QVector<QStringList> rows;
     const QString file = fileName(code);
     if (file.isEmpty())
@@ -86,8 +101,8 @@ QVector<QStringList> DictionaryDatabase::lookUp(unsigned int code, const QString
 
     QSqlQuery query(database);
     query.prepare(QStringLiteral("SELECT * FROM ") + quoteIdentifier(tableName(code))
-                  + QStringLiteral(" WHERE \"Word\" LIKE ?"));
-    query.addBindValue(pattern);
+                  + QStringLiteral(" WHERE \"Word\" LIKE ? ESCAPE '\\'"));
+    query.addBindValue(likePattern(word, prefix));
     if (!query.exec()) {
         qWarning() << "Dictionary query failed:" << query.lastError().text();
         return rows;

@@ -21,9 +21,11 @@ public:
     // "词典" for 20, "成语词典" for 97, else empty.
     static QString tableName(unsigned int code);
 
-    // Every column, as text, of the rows whose Word is LIKE pattern, in the
-    // database's order; none when the file, the table or the query fails.
-    QVector<QStringList> lookUp(unsigned int code, const QString &pattern);
+    // Every column, as text, of the rows whose Word is word (or, with prefix,
+    // begins with it), in the database's order; none when the file, the table
+    // or the query fails. Typed "%" and "_" match themselves; Latin letters
+    // match in either case.
+    QVector<QStringList> lookUp(unsigned int code, const QString &word, bool prefix);
 
 private:
     QString connectionName;

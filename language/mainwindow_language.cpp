@@ -528,6 +528,13 @@ void MainWindow::wordCloud()
         runCommand(g_commandNameMap.value(COMMAND_ID_WORD_CLOUD));
 }
 
+void MainWindow::runAnalysisCommand()
+{
+    qDebug() << "void MainWindow::runAnalysisCommand()";
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        runCommand(action->text());
+}
+
 void MainWindow::dictSearch(const QString &word, const bool exactly)
 {
     qDebug() << "void MainWindow::dictSearch(const QString&, const bool)" << "word =" << word
@@ -535,8 +542,7 @@ void MainWindow::dictSearch(const QString &word, const bool exactly)
     const unsigned int code = dictComboBox->currentData().toUInt();
     if (!dictionaryDatabase)
         dictionaryDatabase = new DictionaryDatabase(this);
-    const QVector<QStringList> rows =
-        dictionaryDatabase->lookUp(code, exactly ? word : word + QLatin1Char('%'));
+    const QVector<QStringList> rows = dictionaryDatabase->lookUp(code, word, !exactly);
 
     dictListWidget->clear();
     QStringList headwords;
@@ -556,6 +562,9 @@ void MainWindow::dictSearch(const QString &word, const bool exactly)
     if (headwords.isEmpty()) {
         auto *item = new QListWidgetItem(tr("未找到对应词条"), dictListWidget);
         item->setForeground(QBrush(QColor(QStringLiteral("Red"))));
+        // No earlier definition stays on screen after a miss.
+        dictTextEdit->clear();
+        showDictPage(dictDock, dictListWidget);
         return;
     }
     if (headwords.size() == 1) {

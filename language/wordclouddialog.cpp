@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 
 WordCloudDialog::WordCloudDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::WordCloudDialog)
@@ -40,8 +41,11 @@ int WordCloudDialog::getMaxWordCount()
 
 void WordCloudDialog::accept()
 {
-    qDebug() << "void WordCloudDialog::accept()" << maskFileName;
-    if (!maskFileName.isEmpty() && QFileInfo(maskFileName).isFile()) {
+    // The line edit holds the picked file, or what was typed or pasted since.
+    const QString mask = ui->maskFileLineEdit->text();
+    qDebug() << "void WordCloudDialog::accept()" << mask;
+    if (!mask.isEmpty() && QFileInfo(mask).isFile() && QImageReader(mask).canRead()) {
+        ui->fileErrorLabel->hide();
         QDialog::accept();
         return;
     }

@@ -8,7 +8,7 @@ qt5_add_translation(TESSARINE_QM_FILES ${TESSARINE_TS_FILES})
 # The toolkit's own Chinese catalogues, from Debian's qttranslations5-l10n.
 set(TESSARINE_QT_QM)
 foreach(locale zh_CN zh_TW)
-    foreach(catalogue qt qtbase)
+    foreach(catalogue qtbase qtwebengine)
         set(qm /usr/share/qt5/translations/${catalogue}_${locale}.qm)
         if(EXISTS ${qm})
             list(APPEND TESSARINE_QT_QM ${qm})

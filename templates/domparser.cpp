@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
+#include <QXmlStreamReader>
 #include <QtDebug>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +34,33 @@ QString contentText(const QDomElement &element)
 {
     const QString text = element.text();
     return text.trimmed().isEmpty() ? QString() : text;
+}
+
+// Deeper templates are refused before the DOM parse, whose recursion would
+// overflow the stack.
+const int MAX_NESTING = 256;
+
+// False, with the reader's message and place, when bytes nest elements
+// deeper than MAX_NESTING. Other faults are left to the DOM parse.
+bool nestingWithinBound(const QByteArray &bytes, QString *message, int *line, int *column)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > MAX_NESTING) {
+                reader.raiseError(QStringLiteral("模板嵌套超过 %1 层").arg(MAX_NESTING));
+                *message = reader.errorString();
+                *line = static_cast<int>(reader.lineNumber());
+                *column = static_cast<int>(reader.columnNumber());
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return true;
 }
 
 bool isPlainXml(const QString &path)
@@ -131,15 +159,20 @@ bool DomParser::readFile(const QString &fileName)
     QString errorMessage;
     int errorLine = 0;
     int errorColumn = 0;
-    bool loaded;
-    if (isPlainXml(path)) {
-        loaded = doc.setContent(&file, false, &errorMessage, &errorLine, &errorColumn);
-    } else {
-        // Characters outside the Base64 alphabet, line breaks included, are skipped.
-        const QByteArray decoded = QByteArray::fromBase64(file.readAll());
-        loaded = doc.setContent(decoded, false, &errorMessage, &errorLine, &errorColumn);
-    }
+    const QByteArray bytes = file.readAll();
     file.close();
+    bool loaded = nestingWithinBound(bytes, &errorMessage, &errorLine, &errorColumn);
+    if (loaded) {
+        if (isPlainXml(path)) {
+            loaded = doc.setContent(bytes, false, &errorMessage, &errorLine, &errorColumn);
+        } else {
+            // Characters outside the Base64 alphabet, line breaks included, are skipped.
+            const QByteArray decoded = QByteArray::fromBase64(bytes);
+            loaded = nestingWithinBound(decoded, &errorMessage, &errorLine, &errorColumn)
+                     && doc.setContent(decoded, false, &errorMessage, &errorLine, &errorColumn);
+        }
+    }
+    lastError = loaded ? QString() : errorMessage;
     if (!loaded) {
         qCritical().noquote() << QStringLiteral("Error: Parse error at line %1, column %2: %3")
                                      .arg(errorLine)
@@ -227,7 +260,12 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
         item = TemplateItem::appendEntry(parent ? parent : treeWidget->invisibleRootItem(),
                                          entry.attribute(TITLE_ATTRIBUTE));
 
-    const int contentCount = entry.elementsByTagName(CONTENT_TAG).count();
+    // Direct children only: a count of the whole subtree per entry would make
+    // nested entries quadratic.
+    int contentCount = 0;
+    for (QDomElement child = entry.firstChildElement(CONTENT_TAG); !child.isNull();
+         child = child.nextSiblingElement(CONTENT_TAG))
+        ++contentCount;
     const bool large = contentCount > PROGRESS_THRESHOLD;
     std::unique_ptr<QProgressDialog> dialog;
     if (large)
@@ -235,7 +273,7 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
 
     int counter = 0;
     for (QDomNode node = entry.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (large) {
+        if (large && node.isElement() && node.toElement().tagName() == CONTENT_TAG) {
             ++counter;
             if (dialog->isVisible() && (counter % PROGRESS_STEP == 0 || counter == contentCount)) {
                 dialog->setValue(counter);

@@ -37,6 +37,8 @@ public:
     bool randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>> *paths, int n);
 
     const QDomDocument &document() const { return doc; }
+    // Why the last readFile failed to parse (empty after a success).
+    QString errorString() const { return lastError; }
     QString title() const { return templateTitle; }
 
     void parseTemplateElement(const QDomElement &root);
@@ -50,6 +52,7 @@ private:
 
     QDomDocument doc;
     QString templateTitle;
+    QString lastError;
     QPointer<QTreeWidget> treeWidget;
     bool hasTree = false;
     QTreeWidgetItem *pendingRoot = nullptr;

@@ -27,7 +27,6 @@ namespace {
 const QString SEARCH_HISTORY_GROUP = QStringLiteral("TemplateDialogSearchString");
 const QString REPLACE_HISTORY_GROUP = QStringLiteral("TemplateDialogReplaceString");
 const QString PAGE_OBJECT_NAME = QStringLiteral("TemplateDialog");
-const QColor HIT_COLOR(QStringLiteral("lightblue"));
 
 // Clears a search colour only where one is set: pages hold thousands of items.
 void clearBackground(QTreeWidgetItem *item)
@@ -214,6 +213,12 @@ void TemplateDialog::clearSearchResult()
     searchResultCount = 0;
 }
 
+QColor TemplateDialog::themeHitColor()
+{
+    ensurePolished();
+    return hitBackground;
+}
+
 void TemplateDialog::highlightSearchResult()
 {
     const QString text = searchComboBox->currentText();
@@ -224,9 +229,10 @@ void TemplateDialog::highlightSearchResult()
         return;
     const QList<QTreeWidgetItem *> found
         = paragraphList->findItems(trimmed, Qt::MatchContains | Qt::MatchRecursive, 0);
+    const QColor hit = themeHitColor();
     const ColourBatch batch(paragraphList, contentList);
     for (QTreeWidgetItem *item : found) {
-        item->setBackground(0, HIT_COLOR);
+        item->setBackground(0, hit);
         setParentItemColor(item);
     }
 }
@@ -235,7 +241,7 @@ void TemplateDialog::setParentItemColor(QTreeWidgetItem *item)
 {
     if (!item)
         return;
-    const QBrush brush(HIT_COLOR, Qt::SolidPattern);
+    const QBrush brush(themeHitColor(), Qt::SolidPattern);
     for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
         parent->setBackground(0, brush);
 }
@@ -256,7 +262,7 @@ void TemplateDialog::showAll()
     for (int i = 0; i < contentList->count(); ++i) {
         QListWidgetItem *row = contentList->item(i);
         if (patternSearch(row->text(), text)) {
-            row->setBackground(HIT_COLOR);
+            row->setBackground(themeHitColor());
             ++searchResultCount;
         }
     }
@@ -269,7 +275,7 @@ void TemplateDialog::showResultsOnly(const QString &pattern)
     for (int i = 0; i < contentList->count(); ++i) {
         QListWidgetItem *row = contentList->item(i);
         if (patternSearch(row->text(), pattern)) {
-            row->setBackground(HIT_COLOR);
+            row->setBackground(themeHitColor());
             ++searchResultCount;
         } else if (!row->isHidden()) {
             row->setHidden(true);
@@ -578,7 +584,7 @@ void TemplateDialog::replaceAll()
             = paragraphList->findItems(searchText, Qt::MatchContains | Qt::MatchRecursive, 0);
         for (QTreeWidgetItem *item : found) {
             replaceIn(item);
-            item->setBackground(0, HIT_COLOR);
+            item->setBackground(0, themeHitColor());
             setParentItemColor(item);
         }
     }

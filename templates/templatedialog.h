@@ -3,6 +3,7 @@
 
 #include "app/codes.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
@@ -41,6 +42,8 @@ enum TemplateMatchFlag : int {
 class TemplateDialog : public QDialog
 {
     Q_OBJECT
+    // Background of search hits; the colour theme sets it.
+    Q_PROPERTY(QColor hitColor READ hitColor WRITE setHitColor)
 
 public:
     explicit TemplateDialog(QWidget *parent = nullptr);
@@ -58,6 +61,8 @@ public:
     void clearSearchResult();
     void highlightSearchResult();
     void setParentItemColor(QTreeWidgetItem *item);
+    QColor hitColor() const { return hitBackground; }
+    void setHitColor(const QColor &color) { hitBackground = color; }
     void showAll();
     void showResultsOnly(const QString &pattern);
     void showResults();
@@ -103,6 +108,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The hit colour as the theme has it (the page may not be polished yet).
+    QColor themeHitColor();
     void recordHistories();
     int userCode() const;
     bool searchFrom(bool forward);
@@ -112,6 +119,7 @@ private:
     int logicalCurrentRow() const;
     void makeCurrentRow(int row);
 
+    QColor hitBackground{QStringLiteral("lightblue")};
     int deferredCurrentRowDepth = 0;
     int deferredCurrentRow = -1;
     bool historiesPending = false;

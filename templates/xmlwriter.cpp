@@ -22,6 +22,10 @@ const QString TEMPLATE_TAG = QStringLiteral("template");
 const QString ENTRY_TAG = QStringLiteral("entry");
 const QString CONTENT_TAG = QStringLiteral("content");
 const QString TITLE_ATTRIBUTE = QStringLiteral("title");
+// One line per element, indented by level; past MAX_INDENT_LEVEL the indent
+// stops growing so that deep trees stay linear in size.
+const int INDENT_WIDTH = 4;
+const int MAX_INDENT_LEVEL = 64;
 
 // Length of the XML 1.0 character at i in code units (1, or 2 for a
 // surrogate pair), 0 when XML cannot hold it.
@@ -103,7 +107,11 @@ bool flushed(QIODevice *device)
 XmlWriter::XmlWriter(QTreeWidget *tree) : treeWidget(tree)
 {
     qDebug() << "XmlWriter::XmlWriter(QTreeWidget*)";
-    setAutoFormatting(true);
+}
+
+void XmlWriter::newLine(int level)
+{
+    writeCharacters(QLatin1Char('\n') + QString(qMin(level, MAX_INDENT_LEVEL) * INDENT_WIDTH, QLatin1Char(' ')));
 }
 
 bool XmlWriter::writeFile(QIODevice *device, const QString &title)
@@ -122,15 +130,23 @@ bool XmlWriter::writeFile(QIODevice *device, const QString &title)
     }
 
     writeStartDocument();
+    newLine(0);
     writeStartElement(TEMPLATE_TAG);
     writeAttribute(TITLE_ATTRIBUTE, xmlSafe(title));
+    bool wroteChild = false;
     if (treeWidget) {
         const QVariant leading = treeWidget->property(TemplateItem::LEADING_CONTENT_PROPERTY);
-        if (leading.isValid() || firstWrittenItemIsContent(treeWidget))
+        if (leading.isValid() || firstWrittenItemIsContent(treeWidget)) {
+            newLine(1);
             writeTextElement(CONTENT_TAG, xmlSafe(leading.toString()));
+            wroteChild = true;
+        }
         for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
-            writeItem(treeWidget->topLevelItem(i));
+            wroteChild = writeItem(treeWidget->topLevelItem(i), 1) || wroteChild;
     }
+    if (wroteChild)
+        newLine(0);
+    // Ends with the line break after the root.
     writeEndDocument();
 
     bool ok = !hasError();
@@ -144,17 +160,26 @@ bool XmlWriter::writeFile(QIODevice *device, const QString &title)
     return ok;
 }
 
-void XmlWriter::writeItem(QTreeWidgetItem *item)
+bool XmlWriter::writeItem(QTreeWidgetItem *item, int level)
 {
     if (writtenAsEntry(item)) {
+        newLine(level);
         writeStartElement(ENTRY_TAG);
         writeAttribute(TITLE_ATTRIBUTE, xmlSafe(item->text(0)));
+        bool wroteChild = false;
         for (int i = 0; i < item->childCount(); ++i)
-            writeItem(item->child(i));
+            wroteChild = writeItem(item->child(i), level + 1) || wroteChild;
+        if (wroteChild)
+            newLine(level);
         writeEndElement();
-    } else if (writtenAsContent(item)) {
-        writeTextElement(CONTENT_TAG, xmlSafe(item->text(0)));
+        return true;
     }
+    if (writtenAsContent(item)) {
+        newLine(level);
+        writeTextElement(CONTENT_TAG, xmlSafe(item->text(0)));
+        return true;
+    }
+    return false;
 }
 
 bool XmlWriter::addNewAtomTemplate(const QString &name, QString *errorString, const DeviceWrite &write)

@@ -20,7 +20,9 @@ public:
     // Writes the whole template into device (open for writing); false when the
     // device reports a write error.
     bool writeFile(QIODevice *device, const QString &title);
-    void writeItem(QTreeWidgetItem *item);
+    // Writes item, at the given depth below the root, and what it holds; false
+    // when it is not written at all (an empty content).
+    bool writeItem(QTreeWidgetItem *item, int level);
 
     // Puts bytes on the device of a save; true when all of them were written.
     using DeviceWrite = std::function<bool(QIODevice &device, const QByteArray &bytes)>;
@@ -36,6 +38,9 @@ public:
                                    const DeviceWrite &write = DeviceWrite());
 
 private:
+    // A line break and the indent of an element at level.
+    void newLine(int level);
+
     QTreeWidget *treeWidget;
 };
 

@@ -93,6 +93,12 @@ void clearSettings()
     settings.sync();
 }
 
+void finishAnimations()
+{
+    // The longest of them, the clear button's fade, takes 160 ms.
+    QTest::qWait(300);
+}
+
 QProcessEnvironment childEnvironment(const QString &root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -100,6 +100,12 @@ public:
 // QTEST_MAIN with isolated user folders and the program's identity. The
 // application sees no arguments, so the test selection never reaches the
 // program's command-line handling.
+namespace TestSupport {
+// Lets running toolkit animations (such as a line edit's clear button fading in)
+// end and free themselves before the application object goes.
+void finishAnimations();
+}
+
 #define TESSARINE_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char *argv[])                                                     \
     {                                                                                    \
@@ -108,7 +114,9 @@ public:
         QApplication app(appArgc, argv);                                                 \
         TestObject tc;                                                                   \
         QTEST_SET_MAIN_SOURCE_PATH                                                       \
-        return QTest::qExec(&tc, argc, argv);                                            \
+        const int result = QTest::qExec(&tc, argc, argv);                                \
+        TestSupport::finishAnimations();                                                 \
+        return result;                                                                   \
     }
 
 #endif

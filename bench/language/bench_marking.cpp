@@ -8,6 +8,7 @@
 // workers: the threads the command may use (default: all cores).
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "language/embellish.h"
 #include "tests/testsupport.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -75,6 +78,8 @@ Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text
     editor->setPlainText(text);
     editor->document()->setModified(false);
     QApplication::processEvents();
+    window.mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
+    window.statusBar()->clearMessage();
     window.embellishWorkerCount = workers;
     QElapsedTimer timer;
     timer.start();
@@ -86,6 +91,13 @@ Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text
     const double laidOut = timer.nsecsElapsed() / 1e9;
     if (editor->toPlainText() != text)
         std::printf("  the command changed the text!\n");
+    static QString lastMessage;
+    const QString message = window.statusBar()->currentMessage();
+    if (message.isEmpty())
+        std::printf("  the command did not run\n");
+    else if (message != lastMessage && text.size() > 100000)
+        std::printf("  %s\n", qPrintable(message));
+    lastMessage = message;
     return {shown, laidOut};
 }
 
@@ -107,8 +119,12 @@ double engineOnly(const QStringList &lines)
 int main(int argc, char *argv[])
 {
     TestSupport::isolateUserFolders();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    // The window would open its command line as documents.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: bench_marking CORPUS SCRATCH [workers] [runs]\n");
         return 2;

@@ -125,9 +125,9 @@ def highlight(argv):
 def main(argv):
     modes = {"seg": segment, "freq": frequency, "flag": tagging, "highlight": highlight}
     if len(argv) < 2 or argv[1] not in modes:
-        at.fail(__doc__.strip())
+        at.fail("用法: JieBa.py seg|freq|flag|highlight 参数... 文件")
     return modes[argv[1]](argv[2:])
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    at.run(main)

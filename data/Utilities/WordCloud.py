@@ -58,6 +58,8 @@ def main(argv):
     if len(argv) != 6:
         at.fail("用法: WordCloud.py 背景图片 背景颜色 最大字号 最多单词数 文件")
     mask_file, background, max_font, max_words, path = argv[1:]
+    if not mask_file:
+        at.fail("没有指定背景图片")
     try:
         max_font, max_words = int(max_font), int(max_words)
     except ValueError:
@@ -107,4 +109,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    at.run(main)

@@ -115,6 +115,21 @@ def fail(message):
     sys.exit(1)
 
 
+def run(main):
+    """Runs a script's main: an error it did not foresee ends the run with one
+    plain line and exit code 1, never with a traceback."""
+    try:
+        code = main(sys.argv)
+    except ImportError as e:
+        fail("缺少 Python 模块: %s" % (e.name or e))
+    except MemoryError:
+        fail("内存不足")
+    except Exception as e:  # noqa: BLE001 - the program reads one line, not a traceback
+        detail = " ".join(str(e).split())
+        fail("脚本运行出错: %s%s" % (type(e).__name__, ": " + detail if detail else ""))
+    sys.exit(code)
+
+
 def parse_flag(text):
     if text == "true":
         return True

@@ -123,6 +123,17 @@ QListView, QTreeView, QTableView {{
     selection-background-color: {selected};
     selection-color: {selected_text};
 }}
+
+/* Search hits of template pages, on the lists' own white, and warning texts
+   (at least 4.5:1 against what they sit on). */
+TemplateDialog {{
+    qproperty-hitColor: lightblue;
+}}
+QLabel[warning="true"] {{
+    color: darkred;
+    background-color: {editor};
+    padding: 2px;
+}}
 {extra_tail}
 QSplitter::handle {{
     image: url(:/Images/Splitter.png);

@@ -383,10 +383,10 @@ void TestMainWindow::catalogueCounts_data()
     QTest::addColumn<bool>("superUser");
     QTest::addColumn<int>("atomEmbellish");
     QTest::addColumn<int>("count");
-    QTest::newRow("normal start") << false << 0 << 280;
-    QTest::newRow("atom embellish") << false << 1 << 281;
-    QTest::newRow("developer mode") << true << 0 << 291;
-    QTest::newRow("everything") << true << 2 << 292;
+    QTest::newRow("normal start") << false << 0 << 287;
+    QTest::newRow("atom embellish") << false << 1 << 288;
+    QTest::newRow("developer mode") << true << 0 << 298;
+    QTest::newRow("everything") << true << 2 << 299;
 }
 
 void TestMainWindow::catalogueCounts()

@@ -3,6 +3,7 @@
 #include "app/outputdialogex.h"
 #include "editor/mdiarea.h"
 #include "tests/app/logcapture.h"
+#include "templates/templatedialog.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -53,6 +56,38 @@ QStringList entries(const QMenu *menu)
     for (QAction *action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
     return texts;
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor &colour)
+{
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour most of a widget's area shows, as drawn.
+QColor drawnBackground(QWidget *widget, const QRect &area)
+{
+    const QImage image = widget->grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > mostCount)
+            most = it.key(), mostCount = it.value();
+    return QColor(most);
 }
 
 QMenu *topMenu(const MainWindow &window, const QString &title)
@@ -117,6 +152,8 @@ private slots:
 
     void themes_data();
     void themes();
+    void themeContrast_data();
+    void themeContrast();
     void editorStatusBar();
     void statusBarFollowsSubWindow();
     void statusBarLabelsSurviveSwitching();
@@ -232,12 +269,12 @@ void TestMainWindowFrame::menuEntries_data()
         << QStringList{"—", "人物设计", "故事设计", "—", "搜索", "—", "扩写标记", "近义词标记", "近义词列表",
                        "近义词润色", "反义词标记", "反义词列表", "形容词与成语标记", "敏感词标记", "去除格式",
                        "—", "手工校对", "一键校对", "结束校对", "—", "白名单模式校对", "—", "统计信息", "—",
-                       "实时显示运行日志"};
+                       "实时显示运行日志", "—", "文本分析"};
     QTest::newRow("tools, developer") << "工具(&T)" << true << true
         << QStringList{"自动穷举", "—", "人物设计", "故事设计", "—", "搜索", "—", "扩写标记", "近义词标记",
                        "近义词列表", "近义词润色", "反义词标记", "反义词列表", "形容词与成语标记",
                        "敏感词标记", "去除格式", "—", "手工校对", "一键校对", "结束校对", "—",
-                       "白名单模式校对", "—", "统计信息", "—", "实时显示运行日志", "—", "崩溃测试"};
+                       "白名单模式校对", "—", "统计信息", "—", "实时显示运行日志", "—", "文本分析", "—", "崩溃测试"};
     QTest::newRow("help") << "帮助(&H)" << false << true
         << QStringList{"帮助", "—", "Bug汇报", "用户反馈", "推荐给朋友", "—", "显示更新记录", "新闻", "—",
                        "检测更新", "—", "关于Tessarine自动写作软件(Zenith版)"};
@@ -397,6 +434,56 @@ void TestMainWindowFrame::themes()
     window->close();
     // The stored number is kept as it was, even when it names no theme.
     QCOMPARE(stored(QStringLiteral("LastStyleId")).toInt(), id);
+}
+
+void TestMainWindowFrame::themeContrast_data()
+{
+    QTest::addColumn<int>("id");
+    const char *const names[] = {"grey", "blue", "dark", "green", "purple", "pink", "red", "silver", "yellow"};
+    for (int id = 0; id < 9; ++id)
+        QTest::newRow(names[id]) << id;
+}
+
+void TestMainWindowFrame::themeContrast()
+{
+    QFETCH(int, id);
+    auto window = makeWindow({{QStringLiteral("LastStyleId"), id}});
+    window->show();
+    // Makes the generators' forms.
+    window->initTimeConsumingStaff();
+
+    // A search hit in a template page's content list.
+    auto *page = new TemplateDialog(window.get());
+    QListWidget *contents = page->getContentList();
+    contents->addItems({QStringLiteral("春天来了"), QStringLiteral("夏天")});
+    page->show();
+    page->showResultsOnly(QStringLiteral("春"));
+    QVERIFY(contents->item(1)->isHidden());
+    const QRect row = contents->visualItemRect(contents->item(0));
+    const QColor hit = drawnBackground(contents->viewport(), row);
+    QCOMPARE(hit, page->hitColor());
+    const QColor text = contents->palette().color(QPalette::Text);
+    QVERIFY2(contrast(hit, text) >= 4.5, qPrintable(QStringLiteral("hit %1, text %2: %3")
+                                                        .arg(hit.name(), text.name())
+                                                        .arg(contrast(hit, text))));
+
+    // Warning texts of the forms, against what they are drawn on.
+    int warnings = 0;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->property("warning").toBool())
+            continue;
+        ++warnings;
+        QWidget *dialog = label->window();
+        dialog->show();
+        const QColor background = drawnBackground(dialog, QRect(label->mapTo(dialog, QPoint()), label->size()));
+        const QColor colour = label->palette().color(label->foregroundRole());
+        QVERIFY2(contrast(background, colour) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3: %4")
+                                .arg(dialog->metaObject()->className(), colour.name(), background.name())
+                                .arg(contrast(background, colour))));
+        dialog->hide();
+    }
+    QCOMPARE(warnings, 3);
 }
 
 void TestMainWindowFrame::editorStatusBar()

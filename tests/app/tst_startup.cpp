@@ -2,9 +2,11 @@
 #include "app/startup.h"
 #include "tests/testsupport.h"
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -21,7 +23,7 @@ struct Run {
 
 // Runs the real start-up with the given settings in its own home folder.
 Run runProgram(const QString &home, const QVariantMap &values, const QString &program = QString(),
-               const QString &closeAfterMs = QString())
+               const QStringList &environment = QStringList())
 {
     {
         QSettings settings(home + QStringLiteral("/.config/") + appFolder + QStringLiteral(".conf"),
@@ -30,10 +32,10 @@ Run runProgram(const QString &home, const QVariantMap &values, const QString &pr
             settings.setValue(it.key(), it.value());
     }
     QProcess process;
-    QProcessEnvironment environment = TestSupport::childEnvironment(home);
-    if (!closeAfterMs.isEmpty())
-        environment.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), closeAfterMs);
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment env = TestSupport::childEnvironment(home);
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program.isEmpty() ? QStringLiteral(TESSARINE_STARTUP_DRIVER) : program, QStringList());
     Run run;
@@ -71,7 +73,11 @@ private slots:
     void closedWhileTheSplashShowsExits();
     void noLogFileWithoutBit();
     void consoleOnlyInfoAtLevelFour();
+    void toolkitTextsAreTranslated_data();
+    void toolkitTextsAreTranslated();
     void missingTranslationIsReported();
+    void rareCharactersHaveGlyphs();
+    void onlyTheMainWindowHasItsTitle();
 };
 
 void TestStartup::initTestCase()
@@ -152,7 +158,7 @@ void TestStartup::runWritesOneLogFileAndExitsCleanly()
 void TestStartup::closedWhileTheSplashShowsExits()
 {
     QTemporaryDir home;
-    QCOMPARE(runProgram(home.path(), {}, QString(), QStringLiteral("0")).exitCode, 0);
+    QCOMPARE(runProgram(home.path(), {}, QString(), {QStringLiteral("TESSARINE_CLOSE_AFTER_MS=0")}).exitCode, 0);
 }
 
 void TestStartup::noLogFileWithoutBit()
@@ -182,15 +188,62 @@ void TestStartup::consoleOnlyInfoAtLevelFour()
     QVERIFY(lines.last().endsWith(QStringLiteral("Exit successfully!")));
 }
 
+void TestStartup::toolkitTextsAreTranslated_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QStringList{"lookIn=查找范围：", "ok=确定", "cancel=取消", "undo=撤消(&U)"};
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << QStringList{"lookIn=尋找於：", "ok=確定", "cancel=取消", "undo=復原(&U)"};
+}
+
+void TestStartup::toolkitTextsAreTranslated()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {{QStringLiteral("CustomLocale"), locale}}, QString(),
+                               {QStringLiteral("TESSARINE_PRINT_TOOLKIT_TEXTS=1")});
+    QCOMPARE(run.exitCode, 0);
+    QStringList printed;
+    // A menu entry's shortcut follows a tab; it is not translated.
+    for (const QString &line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        printed << line.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(printed, texts);
+}
+
 void TestStartup::missingTranslationIsReported()
 {
-    // A program folder without translation files: the driver and its version file only.
+    // A program folder without translation files: the driver and its version
+    // file only, and a qt.conf that points the toolkit's catalogues to an
+    // empty folder (its other folders stay where they are).
     QTemporaryDir home;
     QTemporaryDir folder;
     const QString driver = QDir(folder.path()).filePath(QStringLiteral("driver"));
     if (::link(TESSARINE_STARTUP_DRIVER, QFile::encodeName(driver).constData()) != 0)
         QVERIFY(QFile::copy(QStringLiteral(TESSARINE_STARTUP_DRIVER), driver));
     QFile::setPermissions(driver, QFile::permissions(QStringLiteral(TESSARINE_STARTUP_DRIVER)));
+    {
+        const struct {
+            const char *key;
+            QLibraryInfo::LibraryLocation location;
+        } paths[] = {{"Prefix", QLibraryInfo::PrefixPath},
+                     {"Libraries", QLibraryInfo::LibrariesPath},
+                     {"LibraryExecutables", QLibraryInfo::LibraryExecutablesPath},
+                     {"Binaries", QLibraryInfo::BinariesPath},
+                     {"Plugins", QLibraryInfo::PluginsPath},
+                     {"Imports", QLibraryInfo::ImportsPath},
+                     {"Qml2Imports", QLibraryInfo::Qml2ImportsPath},
+                     {"ArchData", QLibraryInfo::ArchDataPath},
+                     {"Data", QLibraryInfo::DataPath}};
+        QFile conf(QDir(folder.path()).filePath(QStringLiteral("qt.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Paths]\n");
+        for (const auto &path : paths)
+            conf.write(QByteArray(path.key) + '=' + QLibraryInfo::location(path.location).toUtf8() + '\n');
+        conf.write("Translations=" + QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("none"))) + '\n');
+    }
 
     const Run run = runProgram(home.path(), {{QStringLiteral("LogOutputTo"), 1},
                                              {QStringLiteral("LogLevel"), 2},
@@ -203,9 +256,55 @@ void TestStartup::missingTranslationIsReported()
     for (const QString &line : lines)
         messages << line.mid(25);
     QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load Tessarine_ZenithEdition_zh_TW.qm failed.")));
-    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load qt_zh_TW.qm failed.")));
+    QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Load qtbase_zh_TW.qm failed.")));
     QVERIFY(messages.contains(QStringLiteral("[CRITICAL] Open \"Version_Tessarine_ZenithEdition_macOS.ini\" failed.")));
+}
+
+void TestStartup::rareCharactersHaveGlyphs()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {}, QString(), {QStringLiteral("TESSARINE_PRINT_FONTS=1")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression hanazono(QStringLiteral("^U\\+(3400|20000)=HanaMin[AB]$"));
+    for (const QString &line : lines)
+        QVERIFY2(hanazono.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestStartup::onlyTheMainWindowHasItsTitle()
+{
+    // Window managers number windows of one title; the X11 windows of a real
+    // display are listed once the main window is shown.
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("xvfb-run or xwininfo is not installed");
+    const QString title = appFolder.section(QLatin1Char('/'), 1);
+    QTemporaryDir home;
+    QProcessEnvironment env = TestSupport::childEnvironment(home.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TESSARINE_CLOSE_AFTER_MS"), QStringLiteral("3000"));
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    const QString script = QStringLiteral(
+        "\"$1\" >/dev/null 2>&1 & pid=$!\n"
+        "for i in $(seq 300); do xwininfo -root -tree | grep -qF \"\\\"$2\\\": (\" && break; sleep 0.1; done\n"
+        "xwininfo -root -tree\n"
+        "wait $pid\n");
+    process.start(QStringLiteral("xvfb-run"),
+                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                   QStringLiteral(TESSARINE_STARTUP_DRIVER), title});
+    QVERIFY(process.waitForFinished(120000));
+    const QString tree = QString::fromUtf8(process.readAllStandardOutput());
+    QStringList titles;
+    const QRegularExpression named(QStringLiteral("^\\s*0x[0-9a-f]+ \"(.*)\": "), QRegularExpression::MultilineOption);
+    for (auto it = named.globalMatch(tree); it.hasNext();)
+        titles << it.next().captured(1);
+    QVERIFY2(titles.count(title) == 1, qPrintable(tree));
 }
 
 TESSARINE_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"
+

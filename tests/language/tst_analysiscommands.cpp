@@ -18,6 +18,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -196,6 +198,8 @@ private slots:
     void highlight_data();
     void highlight();
     void wordCloudPicture();
+    void textAnalysisMenu_data();
+    void textAnalysisMenu();
 
     void statistics();
 
@@ -654,6 +658,85 @@ void TestAnalysisCommands::wordCloudPicture()
     window->wordCloud();
     QCOMPARE(output(), QString());
     QCOMPARE(documentCount(), documents + 1);
+}
+
+void TestAnalysisCommands::textAnalysisMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("printed");   // a line the command output window shows
+    QTest::addColumn<bool>("picture");      // a new document holds the chart or the cloud
+    QTest::newRow("word cloud") << "词云" << "词云图片: " << true;
+    QTest::newRow("current characters") << "统计当前字频" << "京 -> " << true;
+    QTest::newRow("folder characters") << "统计目录字频" << "春 -> " << true;
+    QTest::newRow("segmentation") << "当前文件分词" << "我 / 来到 / 北京 / 清华大学" << false;
+    QTest::newRow("current words") << "统计当前词频" << "北京 -> " << true;
+    QTest::newRow("folder words") << "统计目录词频" << "春天 -> " << true;
+    QTest::newRow("tagging") << "当前文件词性标注" << "北京/ns" << false;
+    QTest::newRow("highlight") << "根据指定词性高亮标注" << "" << false;
+}
+
+void TestAnalysisCommands::textAnalysisMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, printed);
+    QFETCH(bool, picture);
+    if (!hasPythonModules(QStringLiteral("jieba, wordcloud, numpy")))
+        QSKIP("python3-jieba or python3-wordcloud is not installed");
+    NEED_DOCUMENT();
+    const QString text = QStringLiteral("我来到北京清华大学，春天的花开了。");
+    editor->setPlainText(text);
+
+    // The submenu is the last entry of 工具.
+    QMenu *tools = window->toolsMenu;
+    QCOMPARE(tools->actions().last()->menu(), window->textAnalysisMenu);
+    QCOMPARE(window->textAnalysisMenu->title(), QStringLiteral("文本分析"));
+    QAction *entry = nullptr;
+    for (QAction *candidate : window->textAnalysisMenu->actions())
+        if (candidate->text() == action)
+            entry = candidate;
+    QVERIFY(entry);
+
+    QString summary;
+    if (action == QStringLiteral("词云")) {
+        // A mask path typed into the dialog, without its chooser.
+        const QString mask = QDir::current().absoluteFilePath(QStringLiteral("WordCloudImages/心形.png"));
+        acceptNextDialog([mask](QDialog *dialog) { part<QLineEdit>(dialog, "maskFileLineEdit")->setText(mask); });
+    } else if (action == QStringLiteral("统计当前字频")) {
+        acceptNextDialog([](QDialog *dialog) { part<QRadioButton>(dialog, "currentFileRadioButton")->setChecked(true); });
+    } else if (action == QStringLiteral("统计目录字频")) {
+        acceptNextDialog([this](QDialog *dialog) {
+            part<QLineEdit>(dialog, "directoryNameLineEdit")->setText(textFolder);
+        });
+    } else if (action == QStringLiteral("统计目录词频")) {
+        chooseFolderNext(textFolder, [] { acceptNextDialog(); });
+    } else if (action == QStringLiteral("统计当前词频") || action == QStringLiteral("当前文件词性标注")) {
+        acceptNextDialog();
+    } else if (action == QStringLiteral("根据指定词性高亮标注")) {
+        pickNextItem(QStringLiteral("地名"));
+        TestSupport::answerNextModal([&summary](QWidget *widget) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget))
+                summary = box->text();
+            widget->close();
+        }, 30000);
+    }
+    const int documents = documentCount();
+    entry->trigger();
+
+    QVERIFY2(!output().contains(QStringLiteral("失败")), qPrintable(output()));
+    if (!printed.isEmpty())
+        QVERIFY2(output().contains(printed), qPrintable(output()));
+    QCOMPARE(documentCount(), documents + (picture ? 1 : 0));
+    if (picture) {
+        const QList<QImage> pictures = picturesOf(window->activeMdiChild()->document());
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(manyColours(pictures.first()));
+    }
+    if (action == QStringLiteral("根据指定词性高亮标注")) {
+        QVERIFY2(summary.contains(QStringLiteral("地名")), qPrintable(summary));
+        QCOMPARE(coloured(editor->document(), QColor(0xFF, 0, 0)), QStringList{"北京"});
+    }
+    QCOMPARE(editor->toPlainText(), text);
+    window->charEvaluateDialog->setEvaluateTargetType(16);
 }
 
 void TestAnalysisCommands::statistics()

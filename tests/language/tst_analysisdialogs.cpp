@@ -56,6 +56,14 @@ void answerFileDialog(const QString &path)
     });
 }
 
+// A small black picture, as a word-cloud mask.
+bool writeMask(const QString &path)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image.save(path);
+}
+
 } // namespace
 
 class TestAnalysisDialogs : public QObject
@@ -76,7 +84,9 @@ private slots:
     void wordDialogChooser_data();
     void wordDialogChooser();
     void wordCloudDefaults();
-    void wordCloudNeedsPickedMask();
+    void wordCloudMaskPath_data();
+    void wordCloudMaskPath();
+    void wordCloudPickedMask();
     void wordCloudColour_data();
     void wordCloudColour();
 };
@@ -276,50 +286,68 @@ void TestAnalysisDialogs::wordCloudDefaults()
     QVERIFY(!part<QLabel>(dialog, "fileErrorLabel")->isVisible());
 }
 
-void TestAnalysisDialogs::wordCloudNeedsPickedMask()
+void TestAnalysisDialogs::wordCloudMaskPath_data()
+{
+    QTest::addColumn<QString>("typed");  // relative to the test's folder; "" for none
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("none") << "" << false;
+    QTest::newRow("typed picture") << "mask.png" << true;
+    QTest::newRow("missing file") << "none.png" << false;
+    QTest::newRow("folder") << "." << false;
+    QTest::newRow("not a picture") << "notes.png" << false;
+}
+
+void TestAnalysisDialogs::wordCloudMaskPath()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QVERIFY(writeMask(dir.filePath(QStringLiteral("mask.png"))));
+    QFile notes(dir.filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+
+    WordCloudDialog dialog;
+    QSignalSpy accepts(&dialog, &QDialog::accepted);
+    auto *error = part<QLabel>(dialog, "fileErrorLabel");
+    dialog.show();
+    // Typed or pasted, without the file chooser.
+    const QString path = typed.isEmpty() ? QString() : dir.filePath(typed);
+    part<QLineEdit>(dialog, "maskFileLineEdit")->setText(path);
+    pressOk(dialog);
+    QCOMPARE(accepts.count(), accepted ? 1 : 0);
+    QCOMPARE(error->isVisible(), !accepted);
+    QCOMPARE(error->text(), QStringLiteral("文件不存在或无法打开"));
+    if (accepted)
+        QCOMPARE(dialog.getMaskFileName(), path);
+}
+
+void TestAnalysisDialogs::wordCloudPickedMask()
 {
     QTemporaryDir dir;
     const QString mask = dir.filePath(QStringLiteral("mask.png"));
-    const QString other = dir.filePath(QStringLiteral("other.png"));
-    for (const QString &name : {mask, other}) {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QVERIFY(image.save(name));
-    }
+    QVERIFY(writeMask(mask));
 
     WordCloudDialog dialog;
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     auto *error = part<QLabel>(dialog, "fileErrorLabel");
     auto *line = part<QLineEdit>(dialog, "maskFileLineEdit");
     dialog.show();
-
-    // A typed path is not enough before a picture was picked.
-    line->setText(mask);
-    pressOk(dialog);
-    QCOMPARE(accepted.count(), 0);
-    QVERIFY(error->isVisible());
-    QCOMPARE(error->text(), QStringLiteral("文件不存在或无法打开"));
-
-    line->clear();
     answerFileDialog(mask);
     part<QPushButton>(dialog, "maskFilePushButton")->click();
     QVERIFY(!error->isVisible());
     QCOMPARE(line->text(), mask);
-
-    // After a valid pick a typed path is what the command gets.
-    line->setText(other);
     pressOk(dialog);
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(dialog.getMaskFileName(), other);
+    QCOMPARE(dialog.getMaskFileName(), mask);
 
     // A cancelled chooser shows the error and keeps the text.
     dialog.show();
     answerFileDialog(QString());
     part<QPushButton>(dialog, "maskFilePushButton")->click();
     QVERIFY(error->isVisible());
-    QCOMPARE(line->text(), other);
-    pressOk(dialog);
-    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(line->text(), mask);
 }
 
 void TestAnalysisDialogs::wordCloudColour_data()

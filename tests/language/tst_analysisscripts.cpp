@@ -66,10 +66,13 @@ private slots:
     void wordCloudFailures();
     void badCommandLines_data();
     void badCommandLines();
+    void unforeseenErrorsAreOneLine_data();
+    void unforeseenErrorsAreOneLine();
 
 private:
     // Runs a script as the program does: merged output, at most 30 s, from the program folder.
-    QString run(const QString &script, const QStringList &arguments, int *exitCode = nullptr);
+    QString run(const QString &script, const QStringList &arguments, int *exitCode = nullptr,
+                const QString &pythonPath = QString());
     QString input(const QString &text);
 
     QTemporaryDir folder;
@@ -88,11 +91,14 @@ void TestAnalysisScripts::initTestCase()
     wordcloud = jieba && hasPythonModules({QStringLiteral("wordcloud"), QStringLiteral("numpy")});
 }
 
-QString TestAnalysisScripts::run(const QString &script, const QStringList &arguments, int *exitCode)
+QString TestAnalysisScripts::run(const QString &script, const QStringList &arguments, int *exitCode,
+                                 const QString &pythonPath)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tempDir);
+    if (!pythonPath.isEmpty())
+        env.insert(QStringLiteral("PYTHONPATH"), pythonPath);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(script, arguments);
@@ -302,6 +308,11 @@ void TestAnalysisScripts::wordCloudFailures_data()
                                 << QStringLiteral("春天来了春天来了");
     QTest::newRow("no words") << QStringLiteral("./WordCloudImages/圆形.png") << "#FFFFFF"
                               << QStringLiteral("的了。，");
+    QTest::newRow("empty mask") << QString() << "#FFFFFF" << QStringLiteral("春天来了春天来了");
+    QTest::newRow("mask not a picture") << QStringLiteral("./Utilities/analysistext.py") << "#FFFFFF"
+                                        << QStringLiteral("春天来了春天来了");
+    QTest::newRow("mask a folder") << QStringLiteral("./WordCloudImages") << "#FFFFFF"
+                                   << QStringLiteral("春天来了春天来了");
 }
 
 void TestAnalysisScripts::wordCloudFailures()
@@ -318,7 +329,8 @@ void TestAnalysisScripts::wordCloudFailures()
                                {mask, colour, QStringLiteral("40"), QStringLiteral("100"), input(text)},
                                &exitCode);
     QVERIFY(exitCode != 0);
-    QVERIFY(!output.trimmed().isEmpty());
+    // One plain line, never a traceback.
+    QVERIFY2(!output.trimmed().isEmpty() && !output.trimmed().contains(QLatin1Char('\n')), qPrintable(output));
     QVERIFY(!output.contains(QStringLiteral("Traceback")));
     QVERIFY(!QFileInfo::exists(picture));
 }
@@ -344,9 +356,42 @@ void TestAnalysisScripts::badCommandLines()
     int exitCode = 0;
     const QString output = run(script, arguments, &exitCode);
     QVERIFY(exitCode != 0);
-    QVERIFY(!output.trimmed().isEmpty());
+    QVERIFY2(!output.trimmed().isEmpty() && !output.trimmed().contains(QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("Traceback")), qPrintable(output));
     QVERIFY(!output.contains(QStringLiteral("</html>")));
+}
+
+void TestAnalysisScripts::unforeseenErrorsAreOneLine_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("module");  // the body of a broken jieba module
+    QTest::addColumn<QString>("line");
+    const QStringList seg{"seg"};
+    QTest::newRow("error in a module") << "./Utilities/JieBa.py" << seg
+                                       << QByteArray("raise ValueError('broken\\nmodule')\n")
+                                       << QStringLiteral("脚本运行出错: ValueError: broken module");
+    QTest::newRow("missing module") << "./Utilities/JieBa.py" << seg
+                                    << QByteArray("import no_such_module_here\n")
+                                    << QStringLiteral("缺少 Python 模块: no_such_module_here");
+    QTest::newRow("word cloud") << "./Utilities/WordCloud.py"
+                                << QStringList{"./WordCloudImages/圆形.png", "#FFFFFF", "40", "100"}
+                                << QByteArray("raise RuntimeError('no')\n")
+                                << QStringLiteral("脚本运行出错: RuntimeError: no");
+}
+
+void TestAnalysisScripts::unforeseenErrorsAreOneLine()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, module);
+    QFETCH(QString, line);
+    const QString modules = folder.filePath(QStringLiteral("broken"));
+    writeFile(modules + QStringLiteral("/jieba/__init__.py"), module);
+    int exitCode = 0;
+    const QString output = run(script, arguments << input(QStringLiteral("春天来了春天来了")), &exitCode, modules);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, line + QLatin1Char('\n'));
 }
 
 TESSARINE_TEST_MAIN(TestAnalysisScripts)

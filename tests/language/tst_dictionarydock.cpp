@@ -45,7 +45,8 @@ private slots:
     void lookUps_data();
     void lookUps();
     void emptyTextRunsNoLookUp();
-    void exactLookUpKeepsTheEntryView();
+    void missClearsTheEntry();
+    void severalHeadwordsKeepTheEntryView();
     void dictionaryChange();
     void missingDatabase();
     void selectionOfTheDocument();
@@ -75,7 +76,12 @@ void TestDictionaryDock::initTestCase()
                              "春风\t比喻恩惠。\n"
                              "春风化雨\t适宜草木生长的风雨。\n"
                              "DNA\t脱氧核糖核酸。dna 即此。\n"
-                             "a<b\t小于号 <b> 不是标记。\n"));
+                             "a<b\t小于号 <b> 不是标记。\n"
+                             "美丽\t好看。\n"
+                             "100%\t百分之百。\n"
+                             "a_b\t下划线相连。\n"
+                             "Ab\t甲。\n"
+                             "AB\t乙。\n"));
     writeFile(folder.filePath(QStringLiteral("成语词典.tsv")),
               QStringLiteral("Word\tPinyin\tExplanation\n"
                              "画蛇添足\thuà shé tiān zú\t比喻做了多余的事。\n"
@@ -141,7 +147,15 @@ void TestDictionaryDock::lookUps_data()
                                  << "DNA: 脱氧核糖核酸。dna 即此。" << QStringList{"dna"};
     QTest::newRow("markup shown as text") << 0 << "a<" << "" << QStringList{"a<b"}
                                           << "a<b: 小于号 <b> 不是标记。" << QStringList{"a<"};
-    QTest::newRow("wildcard") << 0 << "%天" << "" << QStringList{"春天", "秋天"} << "" << QStringList();
+    // Typed wildcards match only themselves.
+    QTest::newRow("percent") << 0 << "%天" << "" << miss << "" << QStringList();
+    QTest::newRow("underscore") << 0 << "春_" << "" << miss << "" << QStringList();
+    QTest::newRow("underscore, exact") << 0 << "春_" << "return" << miss << "" << QStringList();
+    QTest::newRow("backslash") << 0 << "\\" << "" << miss << "" << QStringList();
+    QTest::newRow("percent in a headword") << 0 << "100%" << "" << QStringList{"100%"}
+                                           << "100%: 百分之百。" << QStringList{"100%"};
+    QTest::newRow("underscore in a headword") << 0 << "a_" << "" << QStringList{"a_b"}
+                                              << "a_b: 下划线相连。" << QStringList{"a_"};
     QTest::newRow("idioms") << 1 << "画" << "" << QStringList{"画蛇添足", "画龙点睛"} << "" << QStringList();
     QTest::newRow("idiom entry") << 1 << "画蛇" << "" << QStringList{"画蛇添足"}
                                  << "画蛇添足: huà shé tiān zú 比喻做了多余的事。" << QStringList{"画蛇"};
@@ -188,18 +202,35 @@ void TestDictionaryDock::emptyTextRunsNoLookUp()
     QCOMPARE(listed(), QStringList{"未找到对应词条"});
 }
 
-void TestDictionaryDock::exactLookUpKeepsTheEntryView()
+void TestDictionaryDock::missClearsTheEntry()
+{
+    window->dictLineEdit->setText(QStringLiteral("美丽"));
+    QVERIFY(showsEntry());
+    QCOMPARE(window->dictTextEdit->toPlainText(), QStringLiteral("美丽: 好看。"));
+    window->dictLineEdit->setText(QStringLiteral("美丽不存在"));
+    QVERIFY(!showsEntry());
+    QCOMPARE(listed(), QStringList{"未找到对应词条"});
+    QCOMPARE(window->dictTextEdit->toPlainText(), QString());
+
+    // The same for an exact look-up that misses while the entry is shown.
+    window->dictLineEdit->setText(QStringLiteral("美丽"));
+    QVERIFY(showsEntry());
+    window->dictSearch(QStringLiteral("冬"), true);
+    QVERIFY(!showsEntry());
+    QCOMPARE(window->dictDock->widget(), window->dictListWidget);
+    QCOMPARE(listed(), QStringList{"未找到对应词条"});
+    QCOMPARE(window->dictTextEdit->toPlainText(), QString());
+}
+
+void TestDictionaryDock::severalHeadwordsKeepTheEntryView()
 {
     window->dictLineEdit->setText(QStringLiteral("春天"));
     QVERIFY(showsEntry());
     const QString entry = window->dictTextEdit->toPlainText();
-    window->dictSearch(QStringLiteral("冬"), true);
+    window->dictSearch(QStringLiteral("ab"), true);
     QVERIFY(showsEntry());
     QCOMPARE(window->dictTextEdit->toPlainText(), entry);
-    QCOMPARE(listed(), QStringList{"未找到对应词条"});
-    window->dictSearch(QStringLiteral("春%"), true);
-    QVERIFY(showsEntry());
-    QCOMPARE(listed(), QStringList({"春天", "春风", "春风化雨"}));
+    QCOMPARE(listed(), QStringList({"Ab", "AB"}));
 }
 
 void TestDictionaryDock::dictionaryChange()

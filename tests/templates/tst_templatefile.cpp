@@ -192,6 +192,28 @@ QByteArray entryWithContents(int count)
     return xml + "</entry>\n</template>\n";
 }
 
+// levels elements deep counting the root: entries inside entries, a content
+// in the innermost.
+QByteArray nested(int levels)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"深\">";
+    for (int i = 1; i < levels - 1; ++i)
+        xml += "<entry title=\"" + QByteArray::number(i) + "\">";
+    xml += "<content>底</content>";
+    for (int i = 1; i < levels - 1; ++i)
+        xml += "</entry>";
+    return xml + "</template>\n";
+}
+
+// Depth of the deepest item, 1 for a top-level one.
+int depthOf(const QTreeWidgetItem *item)
+{
+    int deepest = 0;
+    for (int i = 0; i < item->childCount(); ++i)
+        deepest = qMax(deepest, depthOf(item->child(i)));
+    return deepest + 1;
+}
+
 } // namespace
 
 class TestTemplateFile : public QObject
@@ -219,6 +241,10 @@ private slots:
     void contentListMirrorsNonEntries();
     void progressDialogForLargeEntries_data();
     void progressDialogForLargeEntries();
+    void progressCountsDirectContentsOnly();
+    void deepNesting_data();
+    void deepNesting();
+    void deepTreesStayLinearWhenSaved();
     void treeDestroyedWhileFilling();
     void busyTreeIsNotRefilled();
     void readerWithoutTree();
@@ -569,6 +595,83 @@ void TestTemplateFile::progressDialogForLargeEntries()
     QCOMPARE(tree.topLevelItem(0)->childCount(), contents);
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QProgressDialog *>(widget));
+}
+
+void TestTemplateFile::progressCountsDirectContentsOnly()
+{
+    // 600 contents below the entry, 60 in each of its ten sub-entries.
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"分\"><entry title=\"e\">";
+    for (int group = 0; group < 10; ++group) {
+        xml += "<entry title=\"" + QByteArray::number(group) + "\">";
+        for (int i = 0; i < 60; ++i)
+            xml += "<content>" + QByteArray::number(i) + "</content>";
+        xml += "</entry>";
+    }
+    writeBytes(path("groups.tsm"), xml + "</entry></template>\n");
+    QTreeWidget tree;
+    ProgressWatcher watcher;
+    QVERIFY(load(tree, path("groups.tsm")));
+    QCOMPARE(watcher.labels, QStringList());
+    QCOMPARE(tree.topLevelItem(0)->childCount(), 10);
+    QCOMPARE(tree.topLevelItem(0)->child(9)->childCount(), 60);
+}
+
+void TestTemplateFile::deepNesting_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("base64");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << 256 << false << true;
+    QTest::newRow("at the bound, Base64") << 256 << true << true;
+    QTest::newRow("one past") << 257 << false << false;
+    QTest::newRow("30000 levels") << 30000 << false << false;
+    QTest::newRow("30000 levels, Base64") << 30000 << true << false;
+}
+
+void TestTemplateFile::deepNesting()
+{
+    QFETCH(int, levels);
+    QFETCH(bool, base64);
+    QFETCH(bool, read);
+    const QByteArray xml = nested(levels);
+    writeBytes(path("deep.tsm"), base64 ? xml.toBase64() : xml);
+    QTreeWidget tree;
+    DomParser parser(&tree);
+    if (!read)
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^Error: Parse error at line 2, column \\d+: 模板嵌套超过 256 层$"));
+    QCOMPARE(parser.readFile(path("deep.tsm")), read);
+    if (!read) {
+        QCOMPARE(parser.errorString(), QStringLiteral("模板嵌套超过 256 层"));
+        return;
+    }
+    QVERIFY(parser.setTreeWidgetContent());
+    // The root holds 254 nested entries, the last one a content.
+    QCOMPARE(depthOf(tree.topLevelItem(0)), levels - 1);
+}
+
+void TestTemplateFile::deepTreesStayLinearWhenSaved()
+{
+    setEncrypt(0);
+    const int levels = 250;
+    QTreeWidget tree;
+    QTreeWidgetItem *item = tree.invisibleRootItem();
+    for (int i = 0; i < levels; ++i)
+        item = TemplateItem::appendEntry(item, QString::number(i));
+    TemplateItem::appendContent(item, QStringLiteral("底"));
+    QVERIFY(save(tree, path("deep.tsm"), QStringLiteral("深")));
+    const QByteArray saved = readBytes(path("deep.tsm"));
+    // No line is indented by more than 64 levels.
+    int widest = 0;
+    for (const QByteArray &line : saved.split('\n'))
+        widest = qMax(widest, line.size() - line.trimmed().size());
+    QCOMPARE(widest, 64 * 4);
+    QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"深\">\n    <entry title=\"0\">\n"));
+    QVERIFY(saved.endsWith("\n    </entry>\n</template>\n"));
+
+    QTreeWidget back;
+    QVERIFY(load(back, path("deep.tsm")));
+    QCOMPARE(dump(back), dump(tree));
 }
 
 void TestTemplateFile::treeDestroyedWhileFilling()

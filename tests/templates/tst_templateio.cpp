@@ -108,6 +108,8 @@ private slots:
     void tabText();
     void indexInsertsAtThatPosition();
     void missingFileAsksWithThreeButtons();
+    void deeplyNestedFileIsRefused_data();
+    void deeplyNestedFileIsRefused();
     void similarTemplatesAreSearchedInTheCatalogue();
     void atomNamesStayInTheAtomFolder();
 
@@ -242,6 +244,31 @@ void TestTemplateIo::missingFileAsksWithThreeButtons()
     QCOMPARE(buttons.size(), 3);
     QCOMPARE(tabs()->count(), count);
     QCOMPARE(window->templateDialogList.size(), pages);
+}
+
+void TestTemplateIo::deeplyNestedFileIsRefused_data()
+{
+    QTest::addColumn<bool>("base64");
+    QTest::newRow("plain") << false;
+    QTest::newRow("Base64") << true;
+}
+
+void TestTemplateIo::deeplyNestedFileIsRefused()
+{
+    QFETCH(bool, base64);
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template title=\"深\">";
+    for (int i = 0; i < 30000; ++i)
+        xml += "<entry title=\"e\">";
+    for (int i = 0; i < 30000; ++i)
+        xml += "</entry>";
+    xml += "</template>\n";
+    const int count = tabs()->count();
+    QString text;
+    QStringList buttons;
+    pressButtonLabelled(QString(), &text, &buttons);
+    QVERIFY(!openWritten(QStringLiteral("Templates/深.tsm"), base64 ? xml.toBase64() : xml));
+    QCOMPARE(text, QStringLiteral("模板文件不存在或模板格式错误!"));
+    QCOMPARE(tabs()->count(), count);
 }
 
 void TestTemplateIo::similarTemplatesAreSearchedInTheCatalogue()

@@ -95,8 +95,9 @@ class ActionProbe : public QAction
 public:
     static bool connected(QAction *action)
     {
-        return static_cast<ActionProbe *>(action)->receivers(SIGNAL(triggered(bool))) > 0
-               || static_cast<ActionProbe *>(action)->receivers(SIGNAL(triggered())) > 0;
+        // Through a member pointer: the action itself is no ActionProbe.
+        int (QObject::*receiversOf)(const char *) const = &ActionProbe::receivers;
+        return (action->*receiversOf)(SIGNAL(triggered(bool))) > 0 || (action->*receiversOf)(SIGNAL(triggered())) > 0;
     }
 };
 
