@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make qtbase5-dev libqt5sql5-sqlite qtwebengine5-dev libqt5charts5-dev
           qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n libuchardet-dev pkg-config fonts-wqy-microhei fonts-hanazono python3-jieba python3-wordcloud
           qtkeychain-qt5-dev pciutils usbutils)
-test_packages=(xvfb xauth xdotool x11-utils)
+test_packages=(xvfb xauth xdotool x11-utils opencc desktop-file-utils)
 
 install_packages() {
     local missing=()

@@ -1,19 +1,21 @@
 #include "app/codes.h"
 
+#include <QCoreApplication>
+
 QString errorCode2String(int code)
 {
     switch (code) {
-    case ERROR_CODE_SUCCESS: return QStringLiteral("成功");
-    case ERROR_CODE_NO_ACTIVE_DOCUMENT: return QStringLiteral("无法找到当前文档窗口");
-    case ERROR_CODE_SAVE_AS_CANCELLED: return QStringLiteral("文件另存为被取消");
-    case ERROR_CODE_TEMPLATE_EMPTY_FILE_NAME: return QStringLiteral("以空文件名保存模板文件");
-    case ERROR_CODE_TEMPLATE_OPEN_FAILED: return QStringLiteral("打开模板文件失败");
-    case ERROR_CODE_DATABASE_NO_TABLE: return QStringLiteral("数据库没有表存在");
-    case ERROR_CODE_DATABASE_TABLE_NOT_FOUND: return QStringLiteral("数据库里不存在指定的表名");
-    case ERROR_CODE_DATABASE_COLUMN_COUNT_MISMATCH: return QStringLiteral("数据库表的列数不匹配");
-    case ERROR_CODE_TEMPLATE_INVALID: return QStringLiteral("模板不存在或格式错误");
-    case ERROR_CODE_NOT_SINGLE_INSTANCE: return QStringLiteral("非唯一实例");
-    default: return QStringLiteral("未知错误");
+    case ERROR_CODE_SUCCESS: return QCoreApplication::translate("Codes", "成功");
+    case ERROR_CODE_NO_ACTIVE_DOCUMENT: return QCoreApplication::translate("Codes", "无法找到当前文档窗口");
+    case ERROR_CODE_SAVE_AS_CANCELLED: return QCoreApplication::translate("Codes", "文件另存为被取消");
+    case ERROR_CODE_TEMPLATE_EMPTY_FILE_NAME: return QCoreApplication::translate("Codes", "以空文件名保存模板文件");
+    case ERROR_CODE_TEMPLATE_OPEN_FAILED: return QCoreApplication::translate("Codes", "打开模板文件失败");
+    case ERROR_CODE_DATABASE_NO_TABLE: return QCoreApplication::translate("Codes", "数据库没有表存在");
+    case ERROR_CODE_DATABASE_TABLE_NOT_FOUND: return QCoreApplication::translate("Codes", "数据库里不存在指定的表名");
+    case ERROR_CODE_DATABASE_COLUMN_COUNT_MISMATCH: return QCoreApplication::translate("Codes", "数据库表的列数不匹配");
+    case ERROR_CODE_TEMPLATE_INVALID: return QCoreApplication::translate("Codes", "模板不存在或格式错误");
+    case ERROR_CODE_NOT_SINGLE_INSTANCE: return QCoreApplication::translate("Codes", "非唯一实例");
+    default: return QCoreApplication::translate("Codes", "未知错误");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "language/partofspeech.h"
 #include "online/pluginmanager.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -53,8 +54,6 @@ const CommandRow commandRows[] = {
     {COMMAND_ID_POS_HIGHLIGHT, QT_TRANSLATE_NOOP("MainWindow", "根据指定词性高亮标注"), "./Utilities/JieBa.py"},
     {COMMAND_ID_WORD_CLOUD, QT_TRANSLATE_NOOP("MainWindow", "生成词云"), "./Utilities/WordCloud.py"},
 };
-
-const QString programName = QStringLiteral("Tessarine自动写作软件(Zenith版)");
 
 // Visibility keys of the docks and tool bars, in the order they are restored.
 const char *const dockVisibleKeys[] = {"AccessoryDockVisible", "DictDockVisible", "DirDockVisible",
@@ -352,7 +351,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     qDebug() << "void MainWindow::closeEvent(QCloseEvent*)";
     if (settings.value(QStringLiteral("ShowExitWarning"), false).toBool()) {
         QMessageBox box(QMessageBox::Warning, tr("警告!"),
-                        tr("确认要退出") + programName + tr("吗?"),
+                        tr("确认要退出") + tr("Tessarine自动写作软件(Zenith版)") + tr("吗?"),
                         QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(tr("确定"));
         box.button(QMessageBox::No)->setText(tr("取消"));

@@ -27,6 +27,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,8 +50,9 @@ int applicationFontPointSize(int stored)
 
 namespace {
 
-// The toolkit modules whose texts the program shows.
-const char *const toolkitCatalogues[] = {"qtbase", "qtwebengine"};
+// The toolkit modules whose texts the program shows and that have Chinese
+// catalogues (the web engine has none).
+const char *const toolkitCatalogues[] = {"qtbase"};
 
 void raiseOpenFileLimit()
 {
@@ -148,6 +150,37 @@ void installTranslator(QTranslator &translator, const QString &fileName, const Q
 
 } // namespace
 
+QString installTranslators(Translators &translators, const QSettings &settings, const QString &programFolder)
+{
+    static_assert(std::size(toolkitCatalogues) == std::extent<decltype(Translators::toolkit)>::value,
+                  "one translator per catalogue");
+    const auto registerLocales = [] {
+        g_supportedLocaleList.clear();
+        g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
+        g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
+    };
+    registerLocales();
+    const QString locale = chooseLocale(settings.value(QStringLiteral("CustomLocale")).toString(),
+                                        QLocale::system().name());
+    installTranslator(translators.program, QStringLiteral("Tessarine_ZenithEdition_") + locale, {programFolder});
+    // The toolkit's texts (dialogs, standard buttons, context menus) come from
+    // one catalogue per module; "qt_" is only an index that names them.
+    const QStringList toolkitFolders{programFolder, QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
+    for (std::size_t i = 0; i < std::size(toolkitCatalogues); ++i)
+        installTranslator(translators.toolkit[i], QLatin1String(toolkitCatalogues[i]) + QLatin1Char('_') + locale,
+                          toolkitFolders);
+    // The languages' names as the chosen catalogue writes them.
+    registerLocales();
+    return locale;
+}
+
+void removeTranslators(Translators &translators)
+{
+    QCoreApplication::removeTranslator(&translators.program);
+    for (QTranslator &toolkit : translators.toolkit)
+        QCoreApplication::removeTranslator(&toolkit);
+}
+
 int tessarineMain(int argc, char *argv[])
 {
     g_startDateTime = QDateTime::currentDateTime();
@@ -202,19 +235,8 @@ int tessarineMain(int argc, char *argv[])
         if (QDir::current() != QDir(programFolder))
             QDir::setCurrent(programFolder);
 
-        QTranslator translator;
-        // The toolkit's texts (dialogs, standard buttons, context menus) come from
-        // one catalogue per module; "qt_" is only an index that names them.
-        QTranslator toolkitTranslators[std::size(toolkitCatalogues)];
-        g_supportedLocaleList.insert(QObject::tr("简体中文"), QStringLiteral("zh_CN"));
-        g_supportedLocaleList.insert(QObject::tr("繁体中文"), QStringLiteral("zh_TW"));
-        const QString locale = chooseLocale(settings->value(QStringLiteral("CustomLocale")).toString(),
-                                            QLocale::system().name());
-        installTranslator(translator, QStringLiteral("Tessarine_ZenithEdition_") + locale, {programFolder});
-        const QStringList toolkitFolders{programFolder, QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
-        for (std::size_t i = 0; i < std::size(toolkitCatalogues); ++i)
-            installTranslator(toolkitTranslators[i], QLatin1String(toolkitCatalogues[i]) + QLatin1Char('_') + locale,
-                              toolkitFolders);
+        Translators translators;
+        installTranslators(translators, *settings, programFolder);
 
         std::srand(static_cast<unsigned>(QTime::currentTime().msec()));
 

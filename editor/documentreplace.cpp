@@ -42,6 +42,11 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
     cursor.select(QTextCursor::Document);
     fill(cursor);
     cursor.endEditBlock();
+    // The writer's cursor stays where it was rather than after the new text;
+    // moved while nothing is laid out, so its old place costs no layout.
+    QTextCursor kept(document);
+    kept.setPosition(qMin(position, document->characterCount() - 1));
+    editor->setTextCursor(kept);
     {
         const QSignalBlocker blocker(document);
         document->setDocumentLayout(nullptr);
@@ -53,8 +58,4 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
     document->documentLayout()->setProperty("cursorWidth", cursorWidth);
     if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
         editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
-    // The writer's cursor stays where it was rather than after the new text.
-    QTextCursor kept(document);
-    kept.setPosition(qMin(position, document->characterCount() - 1));
-    editor->setTextCursor(kept);
 }

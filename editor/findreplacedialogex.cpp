@@ -6,6 +6,7 @@
 #include "editor/documentsearch.h"
 #include "editor/mdichild.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtDebug>
@@ -18,19 +19,19 @@ const char REPLACE_HISTORY_GROUP[] = "ReplaceString";
 QString regExpHelp()
 {
     return QStringList{
-        QStringLiteral("符号    解释                       例如"),
-        QStringLiteral("|         或                          大|小    : 匹配“大”或“小”"),
-        QStringLiteral("[^xyz] 排除型字符集合        [^走]狗: 匹配所有的x狗，但不包括\"走狗\"和\"狗\"开头的行"),
-        QStringLiteral("\\d       匹配一个阿拉伯数字  \\d        : 等价于[0-9]"),
-        QStringLiteral("()        匹配分割括弧"),
+        QCoreApplication::translate("FindReplaceDialogEx", "符号    解释                       例如"),
+        QCoreApplication::translate("FindReplaceDialogEx", "|         或                          大|小    : 匹配“大”或“小”"),
+        QCoreApplication::translate("FindReplaceDialogEx", "[^xyz] 排除型字符集合        [^走]狗: 匹配所有的x狗，但不包括\"走狗\"和\"狗\"开头的行"),
+        QCoreApplication::translate("FindReplaceDialogEx", "\\d       匹配一个阿拉伯数字  \\d        : 等价于[0-9]"),
+        QCoreApplication::translate("FindReplaceDialogEx", "()        匹配分割括弧"),
         QString(),
-        QStringLiteral("配合使用:"),
-        QStringLiteral("(牧羊|哈巴)(犬|狗)   匹配前一个括号里的一个词 + 狗或犬, 依次是：牧羊犬 牧羊狗 哈巴犬 哈巴狗"),
+        QCoreApplication::translate("FindReplaceDialogEx", "配合使用:"),
+        QCoreApplication::translate("FindReplaceDialogEx", "(牧羊|哈巴)(犬|狗)   匹配前一个括号里的一个词 + 狗或犬, 依次是：牧羊犬 牧羊狗 哈巴犬 哈巴狗"),
         QString(),
-        QStringLiteral("更多帮助请网上搜索正则表达式"),
+        QCoreApplication::translate("FindReplaceDialogEx", "更多帮助请网上搜索正则表达式"),
         QString(),
-        QStringLiteral("注: 正则表达式是极其复杂的(概念)标准，且每个实现的标准都不一定完善，彼此不完全兼容，因此如果您"),
-        QStringLiteral("发现此处使用的的正则表达式不够完善，除非特别严重，否则不提供额外的技术支持和软件改进."),
+        QCoreApplication::translate("FindReplaceDialogEx", "注: 正则表达式是极其复杂的(概念)标准，且每个实现的标准都不一定完善，彼此不完全兼容，因此如果您"),
+        QCoreApplication::translate("FindReplaceDialogEx", "发现此处使用的的正则表达式不够完善，除非特别严重，否则不提供额外的技术支持和软件改进."),
     }.join(QLatin1Char('\n'));
 }
 

@@ -14,6 +14,7 @@ AutoGenInputDialog4Advertisement::AutoGenInputDialog4Advertisement(QWidget *pare
     enableComboBoxClearButtons(this);
     loadInputFields(this, advertisementInputFieldSpecs(false), QStringLiteral("./List/广告/"),
                     PlaceholderRule::EveryEmptyField);
+    keyProductDetails(this, QStringLiteral("./List/广告/"));
     setUpBatchFields(frameAutoGenBatch, textEditDir, textEditName, spinBoxGenCount, 10);
 }
 

@@ -13,6 +13,7 @@ AutoGenInputDialog4AdvertisementSoft::AutoGenInputDialog4AdvertisementSoft(QWidg
     enableComboBoxClearButtons(this);
     loadInputFields(this, advertisementInputFieldSpecs(true), QStringLiteral("./List/广告/"),
                     PlaceholderRule::EveryEmptyField);
+    keyProductDetails(this, QStringLiteral("./List/广告/"));
     setUpBatchFields(frameAutoGenBatch, textEditDir, textEditName, spinBoxGenCount, 1000);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ const QStringList &advertisementTemplates()
 void showMessage(QWidget *parent, const QString &title, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+    box.setButtonText(QMessageBox::Ok, QCoreApplication::translate("GenerationDriver", "确定"));
     box.exec();
 }
 
@@ -108,8 +109,8 @@ void start(QString &templateFile, const GenerationHooks &hooks,
                                                  : kind;
         batch = hooks.batchSettings ? hooks.batchSettings(form) : GenerationBatchSettings();
         if (!isSafeBaseName(batch.baseName)) {
-            showMessage(parent, QStringLiteral("错误"), QMessageBox::Warning,
-                        QStringLiteral("文件名不能包含“/”或“..”: ") + batch.baseName);
+            showMessage(parent, QCoreApplication::translate("GenerationDriver", "错误"), QMessageBox::Warning,
+                        QCoreApplication::translate("GenerationDriver", "文件名不能包含“/”或“..”: ") + batch.baseName);
             return;
         }
         QDir folder(batch.folder);
@@ -117,7 +118,7 @@ void start(QString &templateFile, const GenerationHooks &hooks,
             QDir().mkpath(batch.folder);
         } else if (!folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
             showMessage(parent, QString(), QMessageBox::NoIcon,
-                        QStringLiteral("请选择空目录，或输入不存在的目录，系统会自动为您创建。"));
+                        QCoreApplication::translate("GenerationDriver", "请选择空目录，或输入不存在的目录，系统会自动为您创建。"));
             return;
         }
     } else {

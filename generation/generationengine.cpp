@@ -3,6 +3,7 @@
 #include "app/codes.h"
 #include "templates/domparser.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -87,7 +88,7 @@ bool GenerationEngine::isPoemTemplate(const QString &templateFile)
 
 QString GenerationEngine::unreadableText(const QString &fileName)
 {
-    return fileName + QStringLiteral(" 未找到或格式错误!");
+    return fileName + QCoreApplication::translate("GenerationEngine", " 未找到或格式错误!");
 }
 
 QStringList GenerationEngine::splitContentByAtomTemplate(const QString &content)
@@ -201,7 +202,7 @@ bool GenerationEngine::expand(QList<GeneratedPiece> *pieces)
             const GeneratedPiece piece = pieces->at(i);
             if (piece.records.size() > MAX_ATOM_DEPTH) {
                 return fail(AtomTooDeep,
-                            QStringLiteral("原子模板 %1 嵌套超过 %2 层(可能引用了自身)，生成已停止!")
+                            QCoreApplication::translate("GenerationEngine", "原子模板 %1 嵌套超过 %2 层(可能引用了自身)，生成已停止!")
                                 .arg(atomFile)
                                 .arg(MAX_ATOM_DEPTH));
             }
@@ -237,7 +238,7 @@ bool GenerationEngine::expand(QList<GeneratedPiece> *pieces)
                 pieces->insert(i + k, replacement.at(k));
             if (pieces->size() > MAX_PIECES) {
                 return fail(TooManyPieces,
-                            QStringLiteral("原子模板 %1 展开的段落超过 %2 段，生成已停止!")
+                            QCoreApplication::translate("GenerationEngine", "原子模板 %1 展开的段落超过 %2 段，生成已停止!")
                                 .arg(atomFile)
                                 .arg(MAX_PIECES));
             }
@@ -315,7 +316,7 @@ bool writeBatchFile(const QString &fileName, const QList<GeneratedPiece> &pieces
     QFile file(fileName);
     if (file.exists()) {
         if (error)
-            *error = fileName + QStringLiteral(" 已存在，不能覆盖!");
+            *error = fileName + QCoreApplication::translate("GenerationEngine", " 已存在，不能覆盖!");
         return false;
     }
     // NewOnly: a file that appears meanwhile is not truncated either.
@@ -338,7 +339,7 @@ bool writeBatchFile(const QString &fileName, const QList<GeneratedPiece> &pieces
         // A half-written file of this run is not left behind.
         file.remove();
         if (error)
-            *error = fileName + QStringLiteral(" 写入失败: ") + reason;
+            *error = fileName + QCoreApplication::translate("GenerationEngine", " 写入失败: ") + reason;
         return false;
     }
     return true;

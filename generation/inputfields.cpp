@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringList>
@@ -28,19 +30,28 @@ QVector<InputFieldSpec> buildNovelSpecs()
         {QStringLiteral("Behavior"), QStringLiteral("目标.txt")},
         {QStringLiteral("Props"), QStringLiteral("道具.txt")},
         {QStringLiteral("Weapon"), QStringLiteral("兵器.txt")}};
+    // The name boxes read a list of names of the person's gender; opponents may be either.
+    auto nameList = [](const QString &who) {
+        if (who.startsWith(QLatin1String("Man")) || who.startsWith(QLatin1String("Male")))
+            return QStringLiteral("男人名.txt");
+        if (who.startsWith(QLatin1String("Woman")) || who.startsWith(QLatin1String("Female")))
+            return QStringLiteral("女人名.txt");
+        return QStringLiteral("人名.txt");
+    };
     for (const QString &person : persons) {
         for (const auto &row : personRows) {
             const QString field = person + row.first;
+            const QString wordList = row.first == QLatin1String("Name") ? nameList(person) : row.second;
             // These two keep their histories under a capital A.
             const bool capital = field == QLatin1String("Man1Name") || field == QLatin1String("Man1Occupation");
             specs.append({QStringLiteral("comboBox") + field,
                           (capital ? QStringLiteral("Autogen/") : QStringLiteral("autogen/")) + field,
-                          row.second});
+                          wordList});
         }
     }
     const QVector<QPair<QString, QString>> groups = {
-        {QStringLiteral("MaleSupportRole"), QString()},
-        {QStringLiteral("FemaleSupportRole"), QString()},
+        {QStringLiteral("MaleSupportRole"), nameList(QStringLiteral("Male"))},
+        {QStringLiteral("FemaleSupportRole"), nameList(QStringLiteral("Female"))},
         {QStringLiteral("Scene"), QStringLiteral("场景.txt")},
         {QStringLiteral("Industry"), QStringLiteral("行业.txt")},
         {QStringLiteral("Animal"), QStringLiteral("动物.txt")},
@@ -106,7 +117,97 @@ QVector<InputFieldSpec> buildAdvertisementSpecs(bool advertorial)
     return specs;
 }
 
+const char *const PRODUCT_DETAILS[][2] = {{"MeritName", "产品优点.txt"},
+                                          {"Property", "产品属性.txt"},
+                                          {"Theory", "产品原理.txt"},
+                                          {"Material", "材料.txt"},
+                                          {"Process", "工艺.txt"}};
+
+QStringList readLines(const QString &fileName, bool *found = nullptr)
+{
+    QStringList lines;
+    QFile file(fileName);
+    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (found)
+        *found = opened;
+    if (!opened)
+        return lines;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// Puts words in place of the word list behind a box's separator.
+void replaceWordList(QComboBox *box, const QStringList &words)
+{
+    int separator = -1;
+    for (int i = 0; i < box->count() && separator < 0; ++i) {
+        if (box->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
+            separator = i;
+    }
+    if (separator < 0)
+        return;
+    const QString current = box->currentText();
+    QStringList history;
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        (i < separator ? history : listed) << box->itemText(i);
+    listed.removeFirst();
+    while (box->count() > separator + 1)
+        box->removeItem(box->count() - 1);
+    box->addItems(words);
+    const bool otherClass = listed.contains(current) && !history.contains(current) && !words.contains(current);
+    box->setEditText(otherClass ? QString() : current);
+}
+
 } // namespace
+
+QString productClass(const QString &productName, const QString &wordListFolder)
+{
+    if (productName.trimmed().isEmpty())
+        return QString();
+    for (const QString &line : readLines(wordListFolder + QStringLiteral("产品类别.txt"))) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 1; i < words.size(); ++i) {
+            if (productName.contains(words.at(i)))
+                return words.first();
+        }
+    }
+    return QString();
+}
+
+void keyProductDetails(QWidget *form, const QString &wordListFolder)
+{
+    auto *product = form->findChild<QComboBox *>(QStringLiteral("comboBoxProductName"));
+    if (!product)
+        return;
+    auto apply = [form, wordListFolder](const QString &name) {
+        const QString kind = productClass(name, wordListFolder);
+        if (form->property("productClass").toString() == kind)
+            return;
+        form->setProperty("productClass", kind);
+        for (const auto &detail : PRODUCT_DETAILS) {
+            auto *box = form->findChild<QComboBox *>(QStringLiteral("comboBox") + QString::fromUtf8(detail[0]));
+            if (!box)
+                continue;
+            const QString file = QString::fromUtf8(detail[1]);
+            bool found = false;
+            QStringList words;
+            if (!kind.isEmpty())
+                words = readLines(wordListFolder + QStringLiteral("类别/%1/").arg(kind) + file, &found);
+            if (!found)
+                words = readLines(wordListFolder + file);
+            replaceWordList(box, words);
+        }
+    };
+    QObject::connect(product, &QComboBox::editTextChanged, form, apply);
+    apply(product->currentText());
+}
 
 const QVector<InputFieldSpec> &novelInputFieldSpecs()
 {

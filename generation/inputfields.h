@@ -38,6 +38,18 @@ enum class PlaceholderRule {
 QVector<InputField> loadInputFields(QWidget *form, const QVector<InputFieldSpec> &specs,
                                     const QString &wordListFolder, PlaceholderRule rule);
 
+// The class of product a name belongs to, read from the folder's
+// 产品类别.txt ("class word word ..." a line, first line whose word the name
+// holds), or an empty string.
+QString productClass(const QString &productName, const QString &wordListFolder);
+
+// Keys the detail boxes of an advertisement form (merit, property, principle,
+// material, process) to the class of the product its name box names: their
+// word lists come from 类别/<class>/ while a class is named, from the
+// folder's own lists otherwise. A detail taken from the list of another class
+// is cleared; histories and typed text stay.
+void keyProductDetails(QWidget *form, const QString &wordListFolder);
+
 // The fields of a built form with their combo boxes, in table order.
 QVector<InputField> inputFields(const QWidget *form, const QVector<InputFieldSpec> &specs);
 

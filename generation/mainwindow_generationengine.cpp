@@ -10,6 +10,7 @@
 #include "generation/poemconfigdialog.h"
 #include "generation/textblockuserdata.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDockWidget>
 #include <QListWidget>
@@ -24,8 +25,8 @@
 
 void MainWindow::showAutoGenError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("错误"), text, QMessageBox::Ok, this);
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "错误"), text, QMessageBox::Ok, this);
+    box.setButtonText(QMessageBox::Ok, QCoreApplication::translate("MainWindow", "确定"));
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "generation/atomreference.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
@@ -23,13 +24,13 @@ struct NameTemplate
 };
 
 const NameTemplate nameTemplates[] = {
-    {NAME_CODE_MALE, "男名", "批量起男名"},
-    {NAME_CODE_FEMALE, "女名", "批量起女名"},
-    {NAME_CODE_APPELLATION, "称谓", "自动生成称谓"},
-    {NAME_CODE_PLACE, "地名", "批量起地名"},
-    {NAME_CODE_INSTITUTION, "机构", "自动生成机构名称"},
-    {NAME_CODE_MEDIA, "媒体名称", "自动生成媒体名称"},
-    {NAME_CODE_ALIEN, "外星", "自动生成外星名称"},
+    {NAME_CODE_MALE, "男名", QT_TRANSLATE_NOOP("NameBuilder", "批量起男名")},
+    {NAME_CODE_FEMALE, "女名", QT_TRANSLATE_NOOP("NameBuilder", "批量起女名")},
+    {NAME_CODE_APPELLATION, "称谓", QT_TRANSLATE_NOOP("NameBuilder", "自动生成称谓")},
+    {NAME_CODE_PLACE, "地名", QT_TRANSLATE_NOOP("NameBuilder", "批量起地名")},
+    {NAME_CODE_INSTITUTION, "机构", QT_TRANSLATE_NOOP("NameBuilder", "自动生成机构名称")},
+    {NAME_CODE_MEDIA, "媒体名称", QT_TRANSLATE_NOOP("NameBuilder", "自动生成媒体名称")},
+    {NAME_CODE_ALIEN, "外星", QT_TRANSLATE_NOOP("NameBuilder", "自动生成外星名称")},
 };
 
 QString childText(const QDomNode &child)
@@ -57,7 +58,7 @@ QString nameDialogTitle(int code)
 {
     for (const NameTemplate &entry : nameTemplates) {
         if (entry.code == code)
-            return QString::fromUtf8(entry.title);
+            return QCoreApplication::translate("NameBuilder", entry.title);
     }
     return QString();
 }

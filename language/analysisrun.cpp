@@ -2,6 +2,7 @@
 
 #include "language/analysisoutput.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
@@ -15,13 +16,13 @@ QString AnalysisRunResult::failureText() const
     switch (status) {
     case Finished:
         return exitCode == 0 ? QString()
-                             : QStringLiteral("脚本运行失败, 退出码: ") + QString::number(exitCode);
+                             : QCoreApplication::translate("AnalysisRun", "脚本运行失败, 退出码: ") + QString::number(exitCode);
     case FailedToStart:
-        return QStringLiteral("无法启动脚本");
+        return QCoreApplication::translate("AnalysisRun", "无法启动脚本");
     case TimedOut:
-        return QStringLiteral("脚本运行超时");
+        return QCoreApplication::translate("AnalysisRun", "脚本运行超时");
     case Crashed:
-        return QStringLiteral("脚本异常终止");
+        return QCoreApplication::translate("AnalysisRun", "脚本异常终止");
     }
     return QString();
 }
@@ -39,7 +40,7 @@ AnalysisRunResult runAnalysisScript(const QString &script, const QStringList &ar
     if (inputText) {
         if (!input.open()) {
             qCritical() << "Failed to create the input file:" << input.errorString();
-            result.output = QStringLiteral("无法创建临时文件: ") + input.errorString();
+            result.output = QCoreApplication::translate("AnalysisRun", "无法创建临时文件: ") + input.errorString();
             return result;
         }
         QTextStream stream(&input);

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -464,7 +465,7 @@ void Embellish::reportFailure(const QString &text) const
     // Boxes belong to the user-interface thread; workers only log.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())
         && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        QMessageBox::critical(nullptr, QStringLiteral("错误"), text, QMessageBox::Ok);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Embellish", "错误"), text, QMessageBox::Ok);
     }
 }
 
@@ -501,7 +502,7 @@ QString Embellish::databaseType2DatabaseName(quint32 databaseType)
         return QString();
     if (const WordListInfo *info = wordListInfo(databaseType))
         return QString::fromUtf8(info->file);
-    reportFailure(QStringLiteral("未知数据库类型: ") + QString::number(databaseType));
+    reportFailure(QCoreApplication::translate("Embellish", "未知数据库类型: ") + QString::number(databaseType));
     return QString();
 }
 
@@ -522,13 +523,13 @@ QSqlDatabase Embellish::getDatabase(quint32 databaseType, const QString &databas
     if (!database.isOpen()) {
         if (!QFileInfo::exists(wanted)) {
             qCritical().noquote() << QStringLiteral("Open database:") + wanted
-                                         + QStringLiteral(" 错误: 无法找到数据库文件: ") + wanted;
+                                         + QCoreApplication::translate("Embellish", " 错误: 无法找到数据库文件: ") + wanted;
             return database;
         }
         // A freshly opened file is checked against the shared word tables again.
         tables.clear();
         if (!database.open()) {
-            reportFailure(QStringLiteral("Open database:") + wanted + QStringLiteral(" 错误: ")
+            reportFailure(QStringLiteral("Open database:") + wanted + QCoreApplication::translate("Embellish", " 错误: ")
                           + database.lastError().text());
             return database;
         }
@@ -541,8 +542,8 @@ QSqlDatabase Embellish::getDatabase(quint32 databaseType, const QString &databas
         } else {
             QString error = attach.lastError().text().trimmed();
             if (error.isEmpty())
-                error = QStringLiteral("未知错误");
-            reportFailure(attach.lastQuery() + QStringLiteral("\n 错误信息: ") + error);
+                error = QCoreApplication::translate("Embellish", "未知错误");
+            reportFailure(attach.lastQuery() + QCoreApplication::translate("Embellish", "\n 错误信息: ") + error);
         }
     }
     return database;

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "language/embellish.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSettings>
 #include <QTextBlock>
@@ -362,35 +363,35 @@ QString embellishResultMessage(quint32 embellishType, int markCount, int blackCo
 {
     switch (embellishType) {
     case TEMPLATE_TYPE_TSM_FILE_ATOM_TOC:
-        return QStringLiteral("标记扩写 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "标记扩写 %1 处").arg(markCount);
     case TEMPLATE_TYPE_SQLITE_DB_ANTONYM:
-        return QStringLiteral("标记反义词 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "标记反义词 %1 处").arg(markCount);
     case TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_LIST:
     case TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST:
     case TEMPLATE_TYPE_SQLITE_DB_SPELLING_PUNCTUATION:
-        return QStringLiteral("本次检查发现错误及疑点共 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "本次检查发现错误及疑点共 %1 处").arg(markCount);
     case TEMPLATE_TYPE_SQLITE_DB_SPELLING_BLACK_WHITE_LIST:
-        return QStringLiteral("本次检查发现错误及疑点共 %1 处, 其中\n").arg(markCount)
-               + QStringLiteral("黑名单检出 %1 处,\n").arg(blackCount)
-               + QStringLiteral("白名单检出 %1 处.").arg(whiteCount);
+        return QCoreApplication::translate("EmbellishRun", "本次检查发现错误及疑点共 %1 处, 其中\n").arg(markCount)
+               + QCoreApplication::translate("EmbellishRun", "黑名单检出 %1 处,\n").arg(blackCount)
+               + QCoreApplication::translate("EmbellishRun", "白名单检出 %1 处.").arg(whiteCount);
     case TEMPLATE_TYPE_SQLITE_DB_HIGH_FREQ_CHARACTER:
-        return QStringLiteral("标记高频词 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "标记高频词 %1 处").arg(markCount);
     case TEMPLATE_TYPE_SQLITE_DB_SYNONYM:
-        return QStringLiteral("标记近义词 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "标记近义词 %1 处").arg(markCount);
     default:
-        return QStringLiteral("标记 %1 处").arg(markCount);
+        return QCoreApplication::translate("EmbellishRun", "标记 %1 处").arg(markCount);
     }
 }
 
 QString embellishDurationText(qint64 seconds)
 {
-    QString text = QStringLiteral("%1秒").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    QString text = QCoreApplication::translate("EmbellishRun", "%1秒").arg(seconds % 60, 2, 10, QLatin1Char('0'));
     if (seconds >= 60)
-        text.prepend(QStringLiteral("%1分钟").arg((seconds / 60) % 60, 2, 10, QLatin1Char('0')));
+        text.prepend(QCoreApplication::translate("EmbellishRun", "%1分钟").arg((seconds / 60) % 60, 2, 10, QLatin1Char('0')));
     if (seconds >= 3600)
-        text.prepend(QStringLiteral("%1小时").arg((seconds / 3600) % 24, 2, 10, QLatin1Char('0')));
+        text.prepend(QCoreApplication::translate("EmbellishRun", "%1小时").arg((seconds / 3600) % 24, 2, 10, QLatin1Char('0')));
     if (seconds >= 86400)
-        text.prepend(QStringLiteral("%1天").arg(seconds / 86400));
+        text.prepend(QCoreApplication::translate("EmbellishRun", "%1天").arg(seconds / 86400));
     return text;
 }
 
@@ -519,8 +520,8 @@ EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
     if (dryRun)
         rendering.html = sourceHtml;
     else if (verbose != 0)
-        rendering.html = QStringLiteral("原文 >>>") + sourceHtml + QStringLiteral("<br><br>")
-                         + QStringLiteral("润色 >>>") + embellishedHtml + QStringLiteral("<br><br>");
+        rendering.html = QCoreApplication::translate("EmbellishRun", "原文 >>>") + sourceHtml + QStringLiteral("<br><br>")
+                         + QCoreApplication::translate("EmbellishRun", "润色 >>>") + embellishedHtml + QStringLiteral("<br><br>");
     else
         rendering.html = embellishedHtml;
     return rendering;

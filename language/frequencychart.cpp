@@ -1,5 +1,6 @@
 #include "language/frequencychart.h"
 
+#include <QCoreApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -20,7 +21,7 @@ QImage renderFrequencyChart(const FrequencyTable &table, bool barChart, int widt
     qDebug() << "QImage renderFrequencyChart(const FrequencyTable &table, bool barChart, int width)"
              << table.rows.size() << barChart << width;
     auto *chart = new QChart;
-    auto *set = new QBarSet(QStringLiteral("字频: %"));
+    auto *set = new QBarSet(QCoreApplication::translate("FrequencyChart", "字频: %"));
     QStringList categories;
     auto *pie = new QPieSeries;
     for (const FrequencyRow &row : table.rows) {

@@ -14,6 +14,7 @@
 #include "language/wordclouddialog.h"
 #include "language/wordevaluatedialog.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QBrush>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ QString flagText(bool on)
 void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MainWindow", "确定"));
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "language/statisticsdialog.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QGridLayout>
@@ -62,25 +63,25 @@ StatisticsDialog::StatisticsDialog(QWidget *parent) : QDialog(parent)
     }
 
     auto *grid = new QGridLayout(this);
-    addLabel(grid, 0, 1, QStringLiteral("选中"));
-    addLabel(grid, 0, 2, QStringLiteral("总共"));
-    addLabel(grid, 1, 0, QStringLiteral("行数"));
+    addLabel(grid, 0, 1, QCoreApplication::translate("StatisticsDialog", "选中"));
+    addLabel(grid, 0, 2, QCoreApplication::translate("StatisticsDialog", "总共"));
+    addLabel(grid, 1, 0, QCoreApplication::translate("StatisticsDialog", "行数"));
     addLabel(grid, 1, 1, QStringLiteral("-"));
     addLabel(grid, 1, 2, QString::number(lines), "documentLineCountLabel");
-    addLabel(grid, 2, 0, QStringLiteral("字数(包含空格)"));
+    addLabel(grid, 2, 0, QCoreApplication::translate("StatisticsDialog", "字数(包含空格)"));
     addLabel(grid, 2, 1, QString::number(selectionChars), "selectionCharCountLabel");
     addLabel(grid, 2, 2, QString::number(documentChars), "documentCharCountLabel");
-    addLabel(grid, 3, 0, QStringLiteral("字数(不含空格)"));
+    addLabel(grid, 3, 0, QCoreApplication::translate("StatisticsDialog", "字数(不含空格)"));
     addLabel(grid, 3, 1, QString::number(selectionNonBlank), "selectionNonBlankCountLabel");
     addLabel(grid, 3, 2, QString::number(documentNonBlank), "documentNonBlankCountLabel");
-    addLabel(grid, 4, 0, QStringLiteral("页数"));
+    addLabel(grid, 4, 0, QCoreApplication::translate("StatisticsDialog", "页数"));
     addLabel(grid, 4, 1, QStringLiteral("-"));
     addLabel(grid, 4, 2, QString::number(pages), "documentPageCountLabel");
-    auto *closeButton = new QPushButton(QStringLiteral("关闭"));
+    auto *closeButton = new QPushButton(QCoreApplication::translate("StatisticsDialog", "关闭"));
     grid->addWidget(closeButton, 5, 2);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setWindowTitle(QStringLiteral("统计信息"));
+    setWindowTitle(QCoreApplication::translate("StatisticsDialog", "统计信息"));
     setFixedSize(sizeHint());
 }
 
@@ -88,9 +89,9 @@ void StatisticsDialog::showStatistics(QTextEdit *editor, QWidget *boxParent)
 {
     qDebug() << "void StatisticsDialog::showStatistics(QTextEdit *editor, QWidget *boxParent)";
     if (!editor) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("错误"), QStringLiteral("没有打开的文档"),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("StatisticsDialog", "错误"), QCoreApplication::translate("StatisticsDialog", "没有打开的文档"),
                         QMessageBox::Ok, boxParent);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("StatisticsDialog", "确定"));
         box.exec();
         return;
     }

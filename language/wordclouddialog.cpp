@@ -1,6 +1,7 @@
 #include "language/wordclouddialog.h"
 #include "ui_wordclouddialog.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QDebug>
 #include <QFileDialog>
@@ -55,9 +56,9 @@ void WordCloudDialog::accept()
 void WordCloudDialog::on_maskFilePushButton_clicked()
 {
     qDebug() << "void WordCloudDialog::on_maskFilePushButton_clicked()";
-    maskFileName = QFileDialog::getOpenFileName(this, QStringLiteral("选择素材图片"),
+    maskFileName = QFileDialog::getOpenFileName(this, QCoreApplication::translate("WordCloudDialog", "选择素材图片"),
                                                 QStringLiteral("./WordCloudImages"),
-                                                QStringLiteral("图片文件 (*.png *.jpg *.bmp)"));
+                                                QCoreApplication::translate("WordCloudDialog", "图片文件 (*.png *.jpg *.bmp)"));
     if (!maskFileName.isEmpty() && QFileInfo(maskFileName).isFile()) {
         ui->fileErrorLabel->hide();
         ui->maskFileLineEdit->setText(maskFileName);

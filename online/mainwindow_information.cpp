@@ -19,7 +19,10 @@
 
 namespace {
 
-const QString applicationName = QStringLiteral("Tessarine自动写作软件(Zenith版)");
+QString applicationName()
+{
+    return MainWindow::tr("Tessarine自动写作软件(Zenith版)");
+}
 
 QString readUtf8UpToNul(QFile &file)
 {
@@ -51,7 +54,6 @@ QString supportAddress(const QSettings &settings, int which)
 // One box of each kind at a time; a closed box is deleted.
 void showAboutBox(MainWindow *window, bool authors)
 {
-    const auto tr = [](const char *text) { return MainWindow::tr(text); };
     const QString name = authors ? QStringLiteral("Credits") : QStringLiteral("About");
     if (auto *box = window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly)) {
         box->show();
@@ -68,22 +70,22 @@ void showAboutBox(MainWindow *window, bool authors)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->addButton(QMessageBox::Close);
     if (!authors)
-        box->button(QMessageBox::Close)->setText(tr("关闭"));
+        box->button(QMessageBox::Close)->setText(MainWindow::tr("关闭"));
     const int side = authors ? 96 : 64;
     box->setIconPixmap(QIcon(QStringLiteral(":/Images/LogoZenithEdition.png")).pixmap(QSize(side, side)));
-    box->setWindowTitle(authors ? tr("关于") + applicationName + tr("作者") : tr("关于") + applicationName);
+    box->setWindowTitle(authors ? MainWindow::tr("关于") + applicationName() + MainWindow::tr("作者") : MainWindow::tr("关于") + applicationName());
 
-    const auto link = [tr](const QString &address) {
+    const auto link = [](const QString &address) {
         const QString shown = address.toHtmlEscaped();
-        return QStringLiteral("<p>") + tr("<a href=\"%1\"> %2 </a>").arg(shown, shown) + QStringLiteral("</p>");
+        return QStringLiteral("<p>") + MainWindow::tr("<a href=\"%1\"> %2 </a>").arg(shown, shown) + QStringLiteral("</p>");
     };
-    QString text = QStringLiteral("<p>") + tr("软件名称: ") + QStringLiteral("<b>") + applicationName
+    QString text = QStringLiteral("<p>") + MainWindow::tr("软件名称: ") + QStringLiteral("<b>") + applicationName()
                    + QStringLiteral("</b> </p>");
     if (!authors) {
-        text += QStringLiteral("<p>") + tr("软件版本: ") + version.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
-        text += QStringLiteral("<p>") + tr("日期: ") + date.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
+        text += QStringLiteral("<p>") + MainWindow::tr("软件版本: ") + version.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
+        text += QStringLiteral("<p>") + MainWindow::tr("日期: ") + date.trimmed().toHtmlEscaped() + QStringLiteral("</p>");
     }
-    text += QStringLiteral("<p>") + tr("Tessarine系列写作软件官网网址:</p>");
+    text += QStringLiteral("<p>") + MainWindow::tr("Tessarine系列写作软件官网网址:</p>");
     text += link(WebSite::baseAddress());
     text += link(QSettings().value(QStringLiteral("WebSiteSecondBaseAddress"), QStringLiteral("https://www.orvane.com"))
                      .toString());
@@ -130,7 +132,7 @@ void MainWindow::showReleaseNotes()
     file.seek(0);
     const QString whole = readUtf8UpToNul(file);
 
-    QMessageBox box(QMessageBox::Information, applicationName + tr("更新记录"), summary, QMessageBox::Close);
+    QMessageBox box(QMessageBox::Information, applicationName() + tr("更新记录"), summary, QMessageBox::Close);
     box.setObjectName(QStringLiteral("ReleaseNotes"));
     box.setDetailedText(whole);
     box.exec();

@@ -4,6 +4,7 @@
 #include "ui_plugindetaildialog.h"
 #include "ui_pluginmanagerdialog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ PluginManagerDialog::PluginManagerDialog(QWidget *parent, const QString &folder)
     qDebug() << "PluginManagerDialog::PluginManagerDialog(QWidget*)";
     ui->setupUi(this);
     ui->pluginsTableWidget->setHorizontalHeaderLabels(
-        {QStringLiteral("名称"), QStringLiteral("加载"), QStringLiteral("版本"), QStringLiteral("日期")});
+        {QCoreApplication::translate("PluginManagerDialog", "名称"), QCoreApplication::translate("PluginManagerDialog", "加载"), QCoreApplication::translate("PluginManagerDialog", "版本"), QCoreApplication::translate("PluginManagerDialog", "日期")});
     ui->pluginsTableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     manager = new PluginManager(this, folder);
     plugins = manager->getAllPluginsBriefInfo();

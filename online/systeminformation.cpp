@@ -20,11 +20,6 @@ SystemCommand command(const QString &line)
     return {line, program, parts};
 }
 
-QString dialogText(const char *text)
-{
-    return QCoreApplication::translate("SystemInformationDialog", text);
-}
-
 } // namespace
 
 SystemInformation::SystemInformation(QObject *parent)
@@ -76,40 +71,40 @@ QString SystemInformation::reportHeader()
     getVersionInfo(version, date);
     const QString nl = QStringLiteral("\n");
     QString r;
-    r += dialogText("报告生成时间: ") + QDateTime::currentDateTime().toString(stamp) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "报告生成时间: ") + QDateTime::currentDateTime().toString(stamp) + nl;
     r += separator();
-    r += dialogText("软件名称: ") + QStringLiteral("Tessarine自动写作软件(Zenith版)") + nl;
-    r += dialogText("二进制版本: ") + QStringLiteral("v5.6.0") + nl;
-    r += dialogText("软件版本: ") + version.trimmed() + nl;
-    r += dialogText("Build类型: ") + QStringLiteral("Release build") + nl;
-    r += dialogText("Compiler版本: ") + QStringLiteral("GCC %1").arg(QStringLiteral(__VERSION__)) + nl;
-    r += dialogText("日期: ") + date.trimmed() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "软件名称: ") + QStringLiteral("Tessarine自动写作软件(Zenith版)") + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "二进制版本: ") + QStringLiteral("v5.6.0") + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "软件版本: ") + version.trimmed() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "Build类型: ") + QStringLiteral("Release build") + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "Compiler版本: ") + QStringLiteral("GCC %1").arg(QStringLiteral(__VERSION__)) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "日期: ") + date.trimmed() + nl;
     r += separator();
-    r += dialogText("Qt版本: ") + QString::fromLatin1(qVersion()) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "Qt版本: ") + QString::fromLatin1(qVersion()) + nl;
     r += separator();
-    r += dialogText("buildAbi: ") + QSysInfo::buildAbi() + nl;
-    r += dialogText("buildCpuArchitecture: ") + QSysInfo::buildCpuArchitecture() + nl;
-    r += dialogText("currentCpuArchitecture: ") + QSysInfo::currentCpuArchitecture() + nl;
-    r += dialogText("kernelVersion: ") + QSysInfo::kernelVersion() + nl;
-    r += dialogText("prettyProductName: ") + QSysInfo::prettyProductName() + nl;
-    r += dialogText("productType: ") + QSysInfo::productType() + nl;
-    r += dialogText("productVersion: ") + QSysInfo::productVersion() + nl;
-    r += dialogText("machineHostName: ") + QSysInfo::machineHostName() + nl;
-    r += dialogText("locale: ") + QLocale::system().name() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "buildAbi: ") + QSysInfo::buildAbi() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "buildCpuArchitecture: ") + QSysInfo::buildCpuArchitecture() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "currentCpuArchitecture: ") + QSysInfo::currentCpuArchitecture() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "kernelVersion: ") + QSysInfo::kernelVersion() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "prettyProductName: ") + QSysInfo::prettyProductName() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "productType: ") + QSysInfo::productType() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "productVersion: ") + QSysInfo::productVersion() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "machineHostName: ") + QSysInfo::machineHostName() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "locale: ") + QLocale::system().name() + nl;
     r += separator();
-    r += dialogText("applicationFilePath: ") + QCoreApplication::applicationFilePath() + nl;
-    r += dialogText("applicationName: ") + QCoreApplication::applicationName() + nl;
-    r += dialogText("applicationPid: ") + QString::number(QCoreApplication::applicationPid()) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "applicationFilePath: ") + QCoreApplication::applicationFilePath() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "applicationName: ") + QCoreApplication::applicationName() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "applicationPid: ") + QString::number(QCoreApplication::applicationPid()) + nl;
     r += QStringLiteral("applicationStartTime: ") + g_startDateTime.toString(stamp) + nl;
     r += QStringLiteral("applicationElapsedTime: %1ms")
              .arg(g_elapsedTimer.isValid() ? g_elapsedTimer.elapsed() : 0) + nl;
-    r += dialogText("applicationVersion: ") + QCoreApplication::applicationVersion() + nl;
-    r += dialogText("arguments: ") + QCoreApplication::arguments().join(QLatin1Char(' ')) + nl;
-    r += dialogText("libraryPaths: ") + QCoreApplication::libraryPaths().join(QLatin1Char(';')) + nl;
-    r += dialogText("organizationDomain: ") + QCoreApplication::organizationDomain() + nl;
-    r += dialogText("organizationName: ") + QCoreApplication::organizationName() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "applicationVersion: ") + QCoreApplication::applicationVersion() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "arguments: ") + QCoreApplication::arguments().join(QLatin1Char(' ')) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "libraryPaths: ") + QCoreApplication::libraryPaths().join(QLatin1Char(';')) + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "organizationDomain: ") + QCoreApplication::organizationDomain() + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "organizationName: ") + QCoreApplication::organizationName() + nl;
     r += separator();
-    r += dialogText("System Environment:") + nl;
+    r += QCoreApplication::translate("SystemInformationDialog", "System Environment:") + nl;
     r += QProcess::systemEnvironment().join(nl) + nl;
     r += separator();
     return r;
@@ -185,11 +180,11 @@ void SystemInformation::runNext()
         const QString program = c.program;
         connect(process, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                commandDone(dialogText("(命令不存在或无法运行: %1)").arg(program));
+                commandDone(QCoreApplication::translate("SystemInformationDialog", "(命令不存在或无法运行: %1)").arg(program));
         });
         connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
                 [this]() {
-                    commandDone(timedOut ? dialogText("(命令超过 %1 毫秒未结束, 已终止)").arg(timeoutMs)
+                    commandDone(timedOut ? QCoreApplication::translate("SystemInformationDialog", "(命令超过 %1 毫秒未结束, 已终止)").arg(timeoutMs)
                                          : QString());
                 });
         ++started;

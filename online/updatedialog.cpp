@@ -3,6 +3,7 @@
 #include "app/helpers.h"
 #include "online/website.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QAuthenticator>
 #include <QCryptographicHash>
@@ -28,7 +29,10 @@ namespace {
 const QString latestVersionFolder = QStringLiteral("/Tessarine_Latest_Version/");
 // Longer lines of the site's small text files are cut.
 const qint64 lineLimit = 4096;
-const QString visitSite = QStringLiteral("<div>请到Tessarine官方网站下载最新版本！</div>");
+QString visitSite()
+{
+    return QCoreApplication::translate("UpdateDialog", "<div>请到Tessarine官方网站下载最新版本！</div>");
+}
 
 QString escaped(const QString &text)
 {
@@ -392,7 +396,7 @@ void UpdateDialog::compareVersions()
 
     if (failed) {
         // A file without a release date is no answer, never "up to date".
-        closing = tr("检测失败!") + visitSite + downloadPageLink();
+        closing = tr("检测失败!") + visitSite() + downloadPageLink();
         if (manual)
             showBox(tr("检测失败: 无法读取服务器上的版本文件。"));
     } else if (earlier(releaseDate(localDate), releaseDate(publishedDate))) {
@@ -431,13 +435,13 @@ void UpdateDialog::readPackageAddress()
 
     const QUrl packageUrl(address);
     if (!opened || !isWebScheme(packageUrl)) {
-        setLabelText(tr("获取升级包地址失败!") + visitSite + downloadPageLink());
+        setLabelText(tr("获取升级包地址失败!") + visitSite() + downloadPageLink());
         return;
     }
     if (!QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(digest).hasMatch()) {
         // Nothing is fetched that cannot be verified.
         packageDigest.clear();
-        setLabelText(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值。") + visitSite + downloadPageLink());
+        setLabelText(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值。") + visitSite() + downloadPageLink());
         showBox(tr("升级包校验失败: 服务器没有提供安装包的SHA-256校验值, 未下载安装包。"));
         return;
     }
@@ -464,7 +468,7 @@ void UpdateDialog::packageArrived()
     if (!matchesDigest(file->fileName())) {
         qWarning() << "The downloaded package does not match its published digest; it is deleted.";
         discardFile();
-        setLabelText(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。") + visitSite
+        setLabelText(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。") + visitSite()
                        + downloadPageLink());
         showBox(tr("升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。"));
         return;

@@ -7,6 +7,7 @@
 #include "preferences/shortcuts.h"
 #include "ui_shortcutsconfigform.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QSettings>
 #include <QtDebug>
@@ -14,7 +15,10 @@
 namespace {
 
 const QString keyPrefix = QStringLiteral("Shortcuts/");
-const QString invalidWarning = QStringLiteral("<font color=\"red\">快捷键输入有误, 请仔细检查!</font>");
+QString invalidWarning()
+{
+    return QCoreApplication::translate("ShortcutsConfigForm", "<font color=\"red\">快捷键输入有误, 请仔细检查!</font>");
+}
 
 enum Column { DescriptionColumn, CurrentColumn, DefaultColumn, KeyColumn };
 
@@ -175,12 +179,12 @@ bool ShortcutsConfigForm::setCurrentText(int row, const QString &text)
 {
     const QKeySequence sequence = readShortcutText(text);
     if (!text.isEmpty() && sequence.isEmpty()) {
-        showWarning(invalidWarning);
+        showWarning(invalidWarning());
         return false;
     }
     const QString other = clashingAction(row, sequence);
     if (!other.isEmpty()) {
-        showWarning(QStringLiteral("<font color=\"red\">快捷键 %1 已用于“%2”, 请另选!</font>")
+        showWarning(QCoreApplication::translate("ShortcutsConfigForm", "<font color=\"red\">快捷键 %1 已用于“%2”, 请另选!</font>")
                         .arg(sequence.toString(QKeySequence::NativeText).toHtmlEscaped(), other.toHtmlEscaped()));
         return false;
     }

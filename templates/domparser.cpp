@@ -3,6 +3,7 @@
 #include "generation/namebuilder.h"
 #include "templates/templateitem.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,7 @@ std::unique_ptr<QProgressDialog> newProgressDialog(int maximum)
     auto dialog = std::make_unique<QProgressDialog>();
     auto *label = new QLabel;
     auto *bar = new QProgressBar;
-    auto *button = new QPushButton(QStringLiteral("取消"));
+    auto *button = new QPushButton(QCoreApplication::translate("DomParser", "取消"));
     dialog->setLabel(label);
     dialog->setBar(bar);
     dialog->setCancelButton(button);
@@ -84,9 +85,9 @@ std::unique_ptr<QProgressDialog> newProgressDialog(int maximum)
     layout->addWidget(label);
     layout->addWidget(bar);
     layout->addWidget(button);
-    dialog->setWindowTitle(QStringLiteral("正在解析模板"));
+    dialog->setWindowTitle(QCoreApplication::translate("DomParser", "正在解析模板"));
     dialog->setRange(0, maximum);
-    dialog->setLabelText(QStringLiteral("正在准备..."));
+    dialog->setLabelText(QCoreApplication::translate("DomParser", "正在准备..."));
     dialog->show();
     return dialog;
 }
@@ -277,7 +278,7 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
             ++counter;
             if (dialog->isVisible() && (counter % PROGRESS_STEP == 0 || counter == contentCount)) {
                 dialog->setValue(counter);
-                dialog->setLabelText(QStringLiteral("正在处理模板条目 %1, 共 %2...")
+                dialog->setLabelText(QCoreApplication::translate("DomParser", "正在处理模板条目 %1, 共 %2...")
                                          .arg(counter)
                                          .arg(contentCount));
                 QApplication::processEvents();

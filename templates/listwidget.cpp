@@ -25,8 +25,15 @@ const QString ListWidget::CONTENTS_MIME_TYPE = QStringLiteral("application/x-tes
 
 namespace {
 
-const QString OPEN_ATOM_PREFIX = QStringLiteral("打开原子模板: ");
-const QString GENERATE_TEXT = QStringLiteral("用本条目生成");
+QString openAtomPrefix()
+{
+    return QCoreApplication::translate("ListWidget", "打开原子模板: ");
+}
+
+QString generateText()
+{
+    return QCoreApplication::translate("ListWidget", "用本条目生成");
+}
 
 } // namespace
 
@@ -159,7 +166,7 @@ void ListWidget::offerContextEntries()
 
     const QList<QAction *> previous = actions();
     for (QAction *action : previous) {
-        if (action->text().contains(OPEN_ATOM_PREFIX) || action->text().contains(GENERATE_TEXT)) {
+        if (action->text().contains(openAtomPrefix()) || action->text().contains(generateText())) {
             removeAction(action);
             // It may still be delivering its own trigger.
             if (action->parent() == this)
@@ -199,15 +206,15 @@ void ListWidget::offerContextEntries()
     QStringList names = getAtomTemplateList(content);
     names.removeDuplicates();
     for (const QString &name : qAsConst(names)) {
-        auto *open = new QAction(OPEN_ATOM_PREFIX + name, this);
-        open->setStatusTip(OPEN_ATOM_PREFIX);
+        auto *open = new QAction(openAtomPrefix() + name, this);
+        open->setStatusTip(openAtomPrefix());
         connect(open, &QAction::triggered, this, [this, name]() { atomMapSlot(name); });
         addAction(open);
     }
     if (!names.isEmpty()) {
-        auto *generate = new QAction(GENERATE_TEXT, this);
+        auto *generate = new QAction(generateText(), this);
         generate->setProperty("content", content);
-        generate->setStatusTip(GENERATE_TEXT);
+        generate->setStatusTip(generateText());
         if (gp_mainWindow)
             connect(generate, &QAction::triggered, gp_mainWindow, qOverload<>(&MainWindow::autoGenFinal));
         addAction(generate);

@@ -691,7 +691,7 @@ bool MainWindow::saveDatabaseTemplate(TemplateDialog *page, const int index)
             failedStatement = statement;
             error = query.lastError().text().trimmed();
             if (error.isEmpty())
-                error = QStringLiteral("未知错误");
+                error = tr("未知错误");
         }
         return ok;
     };
@@ -724,8 +724,8 @@ bool MainWindow::saveDatabaseTemplate(TemplateDialog *page, const int index)
         db.rollback();
     }
     if (error.isEmpty())
-        error = QStringLiteral("未知错误");
-    const QString message = QStringLiteral("SQLite 错误.\n表名 = ") + table + QStringLiteral("\nSQL = ")
+        error = tr("未知错误");
+    const QString message = tr("SQLite 错误.\n表名 = ") + table + QStringLiteral("\nSQL = ")
                             + failedStatement + QStringLiteral("\nError = ") + error;
     qCritical().noquote() << message;
     QMessageBox::warning(nullptr, tr("错误"), message, QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include "templates/domparser.h"
 #include "templates/templateitem.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
@@ -195,14 +196,14 @@ bool XmlWriter::addNewAtomTemplate(const QString &name, QString *errorString, co
     if (name.isEmpty() || name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))
         || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || xmlSafe(name) != name
         || name.contains(QLatin1String("..")) || name == QFileInfo(ATOM_CATALOGUE).completeBaseName())
-        return fail(QStringLiteral("无效的原子模板名称: ") + name);
+        return fail(QCoreApplication::translate("XmlWriter", "无效的原子模板名称: ") + name);
 
     QDomDocument document;
     bool plain = true;
     if (QFileInfo::exists(ATOM_CATALOGUE)) {
         DomParser parser;
         if (!parser.readFile(ATOM_CATALOGUE) || parser.document().documentElement().tagName() != TEMPLATE_TAG)
-            return fail(QStringLiteral("模板文件不存在或模板格式错误: ") + ATOM_CATALOGUE);
+            return fail(QCoreApplication::translate("XmlWriter", "模板文件不存在或模板格式错误: ") + ATOM_CATALOGUE);
         document = parser.document();
         QFile probe(ATOM_CATALOGUE);
         if (probe.open(QIODevice::ReadOnly)) {
@@ -257,6 +258,6 @@ bool XmlWriter::addNewAtomTemplate(const QString &name, QString *errorString, co
     if (watched)
         gp_fileSystemWatcher->addPath(path);
     if (!saved)
-        return fail(QStringLiteral("保存原子模板库失败: ") + path + QStringLiteral(", 原因: ") + error);
+        return fail(QCoreApplication::translate("XmlWriter", "保存原子模板库失败: ") + path + QCoreApplication::translate("XmlWriter", ", 原因: ") + error);
     return true;
 }

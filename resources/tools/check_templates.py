@@ -7,6 +7,11 @@
   through others, and no "[" stands in a content other than as a citation;
 - every placeholder marker of a template, its atoms included, belongs to the
   table that fills it for that template;
+- an atom split by gender (name ending in 男 or 女) holds no pronoun of the
+  other gender, and a template describing a woman or a man cites no atom of
+  the other gender, directly or through other atoms;
+- every product of the advertisement list falls in a product class with its
+  own detail lists;
 - every template the generator catalogue names, every word list the forms read,
   the atom catalogue, the utilities template and List.txt exist and are usable.
 
@@ -34,10 +39,18 @@ USER = "自定义广告 自定义新闻 自定义公文 自定义梗概 自定�
 FINALS = ("a=a-ia-ua ai=ai-uai an=an-ian-uan ang=ang-iang-uang ao=ao-iao e=e-ie-ue ei=ei-ui "
           "en=en eng=eng er=er i=i in=in ing=ing o=o-uo ong=ong-iong ou=ou-iu u=u-v un=un").split()
 
-NOVEL_LISTS = "职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
+# Pronouns of each gender, and the words that hold one without meaning a person.
+PRONOUN = {"男": "他", "女": "她"}
+NOT_PRONOUN = re.compile("其他|吉他|他乡|他国|他人|他日|他们|她们|利他|排他")
+# Templates whose subject is one gender, by the atom ending they may not cite.
+GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
+
+NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
             "销售商 价格 产品优点 产品属性 产品原理 材料 工艺 媒体 专家 机构 荣誉 适应症状 "
             "适应人群 时间 销售地 原产地 关键词 顾客姓名").split()
+
+PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺".split()
 
 AD_MARKERS = {"__%s__" % m for m in (
     "ADVERTISEMENT_URL PRODUCT_NAME BRAND_NAME MANUFACTURE_NAME DISTRIBUTOR_NAME PRICE_VALUE "
@@ -162,6 +175,32 @@ class Checker:
                         markers |= self.reach(atom, stack + (rel,))
         return markers
 
+    def cited_atoms(self, rel, seen):
+        for contents in self.load(rel) or []:
+            for text in contents:
+                for m in CITATION.findall(text):
+                    atom = "Templates/Atom/%s.tsm" % m[1:-1]
+                    if atom not in seen and os.path.isfile(os.path.join(self.data, atom)):
+                        seen.add(atom)
+                        self.cited_atoms(atom, seen)
+        return seen
+
+    def check_gender(self, all_tsm):
+        for rel in sorted(all_tsm):
+            name = os.path.basename(rel)[:-4]
+            if not rel.startswith("Templates/Atom/") or name[-1:] not in PRONOUN:
+                continue
+            other = PRONOUN["女" if name.endswith("男") else "男"]
+            for contents in self.load(rel) or []:
+                for text in contents:
+                    if other in NOT_PRONOUN.sub("", text):
+                        self.fault("%s: pronoun %s in an atom of the other gender: %s"
+                                   % (rel, other, text))
+        for rel, banned in sorted(GENDERED_TEMPLATES.items()):
+            for atom in sorted(self.cited_atoms(rel, set())):
+                if os.path.basename(atom)[:-4].endswith(banned):
+                    self.fault("%s: cites the atom %s of the other gender" % (rel, atom))
+
     def run(self):
         all_tsm = []
         for folder, _, files in os.walk(self.data):
@@ -197,6 +236,7 @@ class Checker:
         for rel in sorted(all_tsm):
             if rel.startswith("Templates/Atom/"):
                 self.reach(rel)
+        self.check_gender(all_tsm)
         # Catalogue and menu list.
         atoms = {n[:-4] for n in os.listdir(os.path.join(self.data, "Templates/Atom"))
                  if n.endswith(".tsm")} - {"原子模板库", "常用工具"}
@@ -238,7 +278,28 @@ class Checker:
                         self.fault("%s/%s.txt: empty" % (folder, n))
                 except OSError:
                     self.fault("missing word list %s/%s.txt" % (folder, n))
+        self.check_product_classes()
         return list(dict.fromkeys(self.faults))
+
+    def check_product_classes(self):
+        """Every listed product falls in a class, and each class has its details."""
+        folder = os.path.join(self.data, "List/广告")
+        try:
+            with open(os.path.join(folder, "产品类别.txt"), encoding="utf-8") as f:
+                classes = [line.split() for line in f if line.split()]
+            with open(os.path.join(folder, "产品名.txt"), encoding="utf-8") as f:
+                products = [line.strip() for line in f if line.strip()]
+        except OSError as e:
+            self.fault("product classes: %s" % e)
+            return
+        for product in products:
+            if not any(w in product for c in classes for w in c[1:]):
+                self.fault("产品名.txt: %s falls in no product class" % product)
+        for c in classes:
+            for name in PRODUCT_DETAILS:
+                path = os.path.join(folder, "类别", c[0], name + ".txt")
+                if not os.path.isfile(path) or not open(path, encoding="utf-8").read().strip():
+                    self.fault("product class %s: no list %s" % (c[0], name))
 
 
 def main():

@@ -2,26 +2,1674 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>QObject</name>
+    <name>AccountInformationDialog</name>
     <message>
-        <source>正在启动，请稍后...</source>
-        <translation>正在啟動，請稍後...</translation>
+        <source>账户信息</source>
+        <translation>賬戶資訊</translation>
     </message>
     <message>
-        <source>版本: </source>
-        <translation>版本: </translation>
+        <source>用户名:</source>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
-        <source>日期: </source>
-        <translation>日期: </translation>
+        <source>-</source>
+        <translation>-</translation>
     </message>
     <message>
-        <source>简体中文</source>
-        <translation>簡體中文</translation>
+        <source>账户等级:</source>
+        <translation>賬戶等級:</translation>
     </message>
     <message>
-        <source>繁体中文</source>
-        <translation>繁體中文</translation>
+        <source>此等级起止时间:</source>
+        <translation>此等級起止時間:</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密碼</translation>
+    </message>
+    <message>
+        <source>用户ID:</source>
+        <translation>使用者ID:</translation>
+    </message>
+    <message>
+        <source>性别:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>生日:</source>
+        <translation>生日:</translation>
+    </message>
+    <message>
+        <source>年龄:</source>
+        <translation>年齡:</translation>
+    </message>
+    <message>
+        <source>星座:</source>
+        <translation>星座:</translation>
+    </message>
+    <message>
+        <source>邮件地址:</source>
+        <translation>郵件地址:</translation>
+    </message>
+    <message>
+        <source>QQ:</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>微信:</source>
+        <translation>微信:</translation>
+    </message>
+    <message>
+        <source>注册时间:</source>
+        <translation>註冊時間:</translation>
+    </message>
+    <message>
+        <source>作龄:</source>
+        <translation>作齡:</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>技術支援</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>退出登入</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisRun</name>
+    <message>
+        <source>脚本运行失败, 退出码: </source>
+        <translation>指令碼執行失敗, 退出碼: </translation>
+    </message>
+    <message>
+        <source>无法启动脚本</source>
+        <translation>無法啟動指令碼</translation>
+    </message>
+    <message>
+        <source>脚本运行超时</source>
+        <translation>指令碼執行超時</translation>
+    </message>
+    <message>
+        <source>脚本异常终止</source>
+        <translation>指令碼異常終止</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件: </source>
+        <translation>無法建立臨時檔案: </translation>
+    </message>
+</context>
+<context>
+    <name>AutoGenInputDialog</name>
+    <message>
+        <source>自动生成</source>
+        <translation>自動生成</translation>
+    </message>
+    <message>
+        <source>主配角信息</source>
+        <translation>主配角資訊</translation>
+    </message>
+    <message>
+        <source>男主人公</source>
+        <translation>男主人公</translation>
+    </message>
+    <message>
+        <source>人名</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>职业</source>
+        <translation>職業</translation>
+    </message>
+    <message>
+        <source>特长</source>
+        <translation>特長</translation>
+    </message>
+    <message>
+        <source>弱点</source>
+        <translation>弱點</translation>
+    </message>
+    <message>
+        <source>习惯</source>
+        <translation>習慣</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>兵器</source>
+        <translation>兵器</translation>
+    </message>
+    <message>
+        <source>女主人公</source>
+        <translation>女主人公</translation>
+    </message>
+    <message>
+        <source>男配角</source>
+        <translation>男配角</translation>
+    </message>
+    <message>
+        <source>男配角1</source>
+        <translation>男配角1</translation>
+    </message>
+    <message>
+        <source>男配角2</source>
+        <translation>男配角2</translation>
+    </message>
+    <message>
+        <source>男配角3</source>
+        <translation>男配角3</translation>
+    </message>
+    <message>
+        <source>男配角4</source>
+        <translation>男配角4</translation>
+    </message>
+    <message>
+        <source>女配角</source>
+        <translation>女配角</translation>
+    </message>
+    <message>
+        <source>女配角1</source>
+        <translation>女配角1</translation>
+    </message>
+    <message>
+        <source>女配角2</source>
+        <translation>女配角2</translation>
+    </message>
+    <message>
+        <source>女配角3</source>
+        <translation>女配角3</translation>
+    </message>
+    <message>
+        <source>女配角4</source>
+        <translation>女配角4</translation>
+    </message>
+    <message>
+        <source>对手信息</source>
+        <translation>對手資訊</translation>
+    </message>
+    <message>
+        <source>对手1</source>
+        <translation>對手1</translation>
+    </message>
+    <message>
+        <source>对手2</source>
+        <translation>對手2</translation>
+    </message>
+    <message>
+        <source>对手3</source>
+        <translation>對手3</translation>
+    </message>
+    <message>
+        <source>其他信息</source>
+        <translation>其他資訊</translation>
+    </message>
+    <message>
+        <source>场景</source>
+        <translation>場景</translation>
+    </message>
+    <message>
+        <source>场景1</source>
+        <translation>場景1</translation>
+    </message>
+    <message>
+        <source>场景2</source>
+        <translation>場景2</translation>
+    </message>
+    <message>
+        <source>场景3</source>
+        <translation>場景3</translation>
+    </message>
+    <message>
+        <source>场景4</source>
+        <translation>場景4</translation>
+    </message>
+    <message>
+        <source>行业</source>
+        <translation>行業</translation>
+    </message>
+    <message>
+        <source>行业1</source>
+        <translation>行業1</translation>
+    </message>
+    <message>
+        <source>行业2</source>
+        <translation>行業2</translation>
+    </message>
+    <message>
+        <source>行业3</source>
+        <translation>行業3</translation>
+    </message>
+    <message>
+        <source>行业4</source>
+        <translation>行業4</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>动物1</source>
+        <translation>動物1</translation>
+    </message>
+    <message>
+        <source>动物2</source>
+        <translation>動物2</translation>
+    </message>
+    <message>
+        <source>动物3</source>
+        <translation>動物3</translation>
+    </message>
+    <message>
+        <source>动物4</source>
+        <translation>動物4</translation>
+    </message>
+    <message>
+        <source>地区</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>地区1</source>
+        <translation>地區1</translation>
+    </message>
+    <message>
+        <source>地区2</source>
+        <translation>地區2</translation>
+    </message>
+    <message>
+        <source>地区3</source>
+        <translation>地區3</translation>
+    </message>
+    <message>
+        <source>地区4</source>
+        <translation>地區4</translation>
+    </message>
+    <message>
+        <source>交通工具</source>
+        <translation>交通工具</translation>
+    </message>
+    <message>
+        <source>交通工具1</source>
+        <translation>交通工具1</translation>
+    </message>
+    <message>
+        <source>交通工具2</source>
+        <translation>交通工具2</translation>
+    </message>
+    <message>
+        <source>交通工具3</source>
+        <translation>交通工具3</translation>
+    </message>
+    <message>
+        <source>交通工具4</source>
+        <translation>交通工具4</translation>
+    </message>
+    <message>
+        <source>通讯工具</source>
+        <translation>通訊工具</translation>
+    </message>
+    <message>
+        <source>通讯工具1</source>
+        <translation>通訊工具1</translation>
+    </message>
+    <message>
+        <source>通讯工具2</source>
+        <translation>通訊工具2</translation>
+    </message>
+    <message>
+        <source>通讯工具3</source>
+        <translation>通訊工具3</translation>
+    </message>
+    <message>
+        <source>通讯工具4</source>
+        <translation>通訊工具4</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>檔名</translation>
+    </message>
+    <message>
+        <source>.txt</source>
+        <translation>.txt</translation>
+    </message>
+    <message>
+        <source>生成个数:</source>
+        <translation>生成個數:</translation>
+    </message>
+    <message>
+        <source>在此选择或输入</source>
+        <translation>在此選擇或輸入</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style="margin-top:0px; margin-bottom:4px;"&gt;说明&lt;/h2&gt;&lt;p style="margin:0px;"&gt;1、生成结果，与你的填写有直接关系，请尽可能在认真思考后填写；&lt;/p&gt;&lt;p style="margin:0px;"&gt;2、个别不需要的项目可以不填；&lt;/p&gt;&lt;p style="margin:0px;"&gt;3、生成文字不可直接发表，请按照需要认真修改。&lt;/p&gt;</source>
+        <translation>&lt;h2 style="margin-top:0px; margin-bottom:4px;"&gt;說明&lt;/h2&gt;&lt;p style="margin:0px;"&gt;1、生成結果，與你的填寫有直接關係，請儘可能在認真思考後填寫；&lt;/p&gt;&lt;p style="margin:0px;"&gt;2、個別不需要的項目可以不填；&lt;/p&gt;&lt;p style="margin:0px;"&gt;3、生成文字不可直接發表，請按照需要認真修改。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AutoGenInputDialog4Advertisement</name>
+    <message>
+        <source>广告自动生成</source>
+        <translation>廣告自動生成</translation>
+    </message>
+    <message>
+        <source>网址</source>
+        <translation>網址</translation>
+    </message>
+    <message>
+        <source>产品基本信息</source>
+        <translation>產品基本資訊</translation>
+    </message>
+    <message>
+        <source>产品名</source>
+        <translation>產品名</translation>
+    </message>
+    <message>
+        <source>品牌名</source>
+        <translation>品牌名</translation>
+    </message>
+    <message>
+        <source>生产商</source>
+        <translation>生產商</translation>
+    </message>
+    <message>
+        <source>销售商</source>
+        <translation>銷售商</translation>
+    </message>
+    <message>
+        <source>价格</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <source>产品优点</source>
+        <translation>產品優點</translation>
+    </message>
+    <message>
+        <source>产品性能</source>
+        <translation>產品效能</translation>
+    </message>
+    <message>
+        <source>产品原理</source>
+        <translation>產品原理</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>工艺</source>
+        <translation>工藝</translation>
+    </message>
+    <message>
+        <source>广告基本信息</source>
+        <translation>廣告基本資訊</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>专家</source>
+        <translation>專家</translation>
+    </message>
+    <message>
+        <source>机构</source>
+        <translation>機構</translation>
+    </message>
+    <message>
+        <source>荣誉</source>
+        <translation>榮譽</translation>
+    </message>
+    <message>
+        <source>适应症状</source>
+        <translation>適應症狀</translation>
+    </message>
+    <message>
+        <source>适应人群</source>
+        <translation>適應人群</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>销售地</source>
+        <translation>銷售地</translation>
+    </message>
+    <message>
+        <source>原产地</source>
+        <translation>原產地</translation>
+    </message>
+    <message>
+        <source>关键词</source>
+        <translation>關鍵詞</translation>
+    </message>
+    <message>
+        <source>关键词1</source>
+        <translation>關鍵詞1</translation>
+    </message>
+    <message>
+        <source>关键词2</source>
+        <translation>關鍵詞2</translation>
+    </message>
+    <message>
+        <source>关键词3</source>
+        <translation>關鍵詞3</translation>
+    </message>
+    <message>
+        <source>关键词4</source>
+        <translation>關鍵詞4</translation>
+    </message>
+    <message>
+        <source>顾客信息</source>
+        <translation>顧客資訊</translation>
+    </message>
+    <message>
+        <source>顾客1姓名</source>
+        <translation>顧客1姓名</translation>
+    </message>
+    <message>
+        <source>顾客2姓名</source>
+        <translation>顧客2姓名</translation>
+    </message>
+    <message>
+        <source>顾客3姓名</source>
+        <translation>顧客3姓名</translation>
+    </message>
+    <message>
+        <source>批量生成</source>
+        <translation>批次生成</translation>
+    </message>
+    <message>
+        <source>路径:</source>
+        <translation>路徑:</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>檔名:</translation>
+    </message>
+    <message>
+        <source>.txt</source>
+        <translation>.txt</translation>
+    </message>
+    <message>
+        <source>生成个数:</source>
+        <translation>生成個數:</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;说明&lt;/h3&gt;&lt;p&gt;1、生成结果，与你的填写有直接关系，请尽可能在认真思考后填写；&lt;/p&gt;&lt;p&gt;2、生成文字不可直接发表，请按照需要认真修改。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;說明&lt;/h3&gt;&lt;p&gt;1、生成結果，與你的填寫有直接關係，請儘可能在認真思考後填寫；&lt;/p&gt;&lt;p&gt;2、生成文字不可直接發表，請按照需要認真修改。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AutoGenInputDialog4AdvertisementSoft</name>
+    <message>
+        <source>软文自动生成</source>
+        <translation>軟文自動生成</translation>
+    </message>
+    <message>
+        <source>网址</source>
+        <translation>網址</translation>
+    </message>
+    <message>
+        <source>主人公和场景</source>
+        <translation>主人公和場景</translation>
+    </message>
+    <message>
+        <source>男主人公</source>
+        <translation>男主人公</translation>
+    </message>
+    <message>
+        <source>男主人公职业</source>
+        <translation>男主人公職業</translation>
+    </message>
+    <message>
+        <source>男主人公年龄</source>
+        <translation>男主人公年齡</translation>
+    </message>
+    <message>
+        <source>女主人公</source>
+        <translation>女主人公</translation>
+    </message>
+    <message>
+        <source>女主人公职业</source>
+        <translation>女主人公職業</translation>
+    </message>
+    <message>
+        <source>女主人公年龄</source>
+        <translation>女主人公年齡</translation>
+    </message>
+    <message>
+        <source>场景1</source>
+        <translation>場景1</translation>
+    </message>
+    <message>
+        <source>场景2</source>
+        <translation>場景2</translation>
+    </message>
+    <message>
+        <source>广告基本信息</source>
+        <translation>廣告基本資訊</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>专家</source>
+        <translation>專家</translation>
+    </message>
+    <message>
+        <source>机构</source>
+        <translation>機構</translation>
+    </message>
+    <message>
+        <source>荣誉</source>
+        <translation>榮譽</translation>
+    </message>
+    <message>
+        <source>适应症状</source>
+        <translation>適應症狀</translation>
+    </message>
+    <message>
+        <source>适应人群</source>
+        <translation>適應人群</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>销售地</source>
+        <translation>銷售地</translation>
+    </message>
+    <message>
+        <source>原产地</source>
+        <translation>原產地</translation>
+    </message>
+    <message>
+        <source>产品基本信息</source>
+        <translation>產品基本資訊</translation>
+    </message>
+    <message>
+        <source>产品名</source>
+        <translation>產品名</translation>
+    </message>
+    <message>
+        <source>品牌名</source>
+        <translation>品牌名</translation>
+    </message>
+    <message>
+        <source>生产商</source>
+        <translation>生產商</translation>
+    </message>
+    <message>
+        <source>销售商</source>
+        <translation>銷售商</translation>
+    </message>
+    <message>
+        <source>价格</source>
+        <translation>價格</translation>
+    </message>
+    <message>
+        <source>产品优点</source>
+        <translation>產品優點</translation>
+    </message>
+    <message>
+        <source>产品性能</source>
+        <translation>產品效能</translation>
+    </message>
+    <message>
+        <source>产品原理</source>
+        <translation>產品原理</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>工艺</source>
+        <translation>工藝</translation>
+    </message>
+    <message>
+        <source>关键词</source>
+        <translation>關鍵詞</translation>
+    </message>
+    <message>
+        <source>关键词1</source>
+        <translation>關鍵詞1</translation>
+    </message>
+    <message>
+        <source>关键词2</source>
+        <translation>關鍵詞2</translation>
+    </message>
+    <message>
+        <source>关键词3</source>
+        <translation>關鍵詞3</translation>
+    </message>
+    <message>
+        <source>关键词4</source>
+        <translation>關鍵詞4</translation>
+    </message>
+    <message>
+        <source>顾客信息</source>
+        <translation>顧客資訊</translation>
+    </message>
+    <message>
+        <source>顾客1姓名</source>
+        <translation>顧客1姓名</translation>
+    </message>
+    <message>
+        <source>顾客2姓名</source>
+        <translation>顧客2姓名</translation>
+    </message>
+    <message>
+        <source>顾客3姓名</source>
+        <translation>顧客3姓名</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>檔名</translation>
+    </message>
+    <message>
+        <source>.txt</source>
+        <translation>.txt</translation>
+    </message>
+    <message>
+        <source>生成个数:</source>
+        <translation>生成個數:</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;说明&lt;/h3&gt;&lt;p&gt;1、生成结果，与你的填写有直接关系，请尽可能在认真思考后填写；&lt;/p&gt;&lt;p&gt;2、生成文字不可直接发表，请按照需要认真修改。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;說明&lt;/h3&gt;&lt;p&gt;1、生成結果，與你的填寫有直接關係，請儘可能在認真思考後填寫；&lt;/p&gt;&lt;p&gt;2、生成文字不可直接發表，請按照需要認真修改。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AutoGenNameDialog</name>
+    <message>
+        <source>生成个数:</source>
+        <translation>生成個數:</translation>
+    </message>
+    <message>
+        <source>第一部分</source>
+        <translation>第一部分</translation>
+    </message>
+    <message>
+        <source>第二部分</source>
+        <translation>第二部分</translation>
+    </message>
+    <message>
+        <source>第三部分</source>
+        <translation>第三部分</translation>
+    </message>
+    <message>
+        <source>第四部分</source>
+        <translation>第四部分</translation>
+    </message>
+    <message>
+        <source>第五部分</source>
+        <translation>第五部分</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>隨機</translation>
+    </message>
+    <message>
+        <source>一字</source>
+        <translation>一字</translation>
+    </message>
+    <message>
+        <source>两字</source>
+        <translation>兩字</translation>
+    </message>
+    <message>
+        <source>固定为:</source>
+        <translation>固定為:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>随机 (可能为空)</source>
+        <translation>隨機 (可能為空)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoGenTab</name>
+    <message>
+        <source>语段模板输入错误! 自建模板不能为空，语段模板文件名必须以 .tsm 结尾!</source>
+        <translation>語段模板輸入錯誤! 自建模板不能為空，語段模板檔名必須以 .tsm 結尾!</translation>
+    </message>
+    <message>
+        <source>只显示图标</source>
+        <translation>只顯示圖示</translation>
+    </message>
+    <message>
+        <source>只显示文字</source>
+        <translation>只顯示文字</translation>
+    </message>
+    <message>
+        <source>文字在图标右侧 </source>
+        <translation>文字在圖示右側 </translation>
+    </message>
+    <message>
+        <source>文字在图标下方</source>
+        <translation>文字在圖示下方</translation>
+    </message>
+    <message>
+        <source>工具栏样式: </source>
+        <translation>工具欄樣式: </translation>
+    </message>
+</context>
+<context>
+    <name>BuildSystemInfoDialog</name>
+    <message>
+        <source>构建系统信息</source>
+        <translation>構建系統資訊</translation>
+    </message>
+    <message>
+        <source>构建时间:</source>
+        <translation>構建時間:</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>编译器:</source>
+        <translation>編譯器:</translation>
+    </message>
+    <message>
+        <source>硬件:</source>
+        <translation>硬體:</translation>
+    </message>
+    <message>
+        <source>操作系统:</source>
+        <translation>作業系統:</translation>
+    </message>
+    <message>
+        <source>哈希值:</source>
+        <translation>雜湊值:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密碼</translation>
+    </message>
+    <message>
+        <source>当前密码:</source>
+        <translation>當前密碼:</translation>
+    </message>
+    <message>
+        <source>新密码:</source>
+        <translation>新密碼:</translation>
+    </message>
+    <message>
+        <source>确认新密码:</source>
+        <translation>確認新密碼:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ChapterTab</name>
+    <message>
+        <source>章节模板输入错误! 自建模板不能为空，章节模板文件名必须以 .tsm 结尾!</source>
+        <translation>章節模板輸入錯誤! 自建模板不能為空，章節模板檔名必須以 .tsm 結尾!</translation>
+    </message>
+</context>
+<context>
+    <name>CharEvaluateDialog</name>
+    <message>
+        <source>单字级测评</source>
+        <translation>單字級測評</translation>
+    </message>
+    <message>
+        <source>统计目标</source>
+        <translation>統計目標</translation>
+    </message>
+    <message>
+        <source>当前文件</source>
+        <translation>當前檔案</translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation>選擇目錄</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>图表类型</source>
+        <translation>圖表型別</translation>
+    </message>
+    <message>
+        <source>饼图</source>
+        <translation>餅圖</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>柱狀圖</translation>
+    </message>
+    <message>
+        <source>图标信息</source>
+        <translation>圖示資訊</translation>
+    </message>
+    <message>
+        <source>图标尺寸</source>
+        <translation>圖示尺寸</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>只显示前</source>
+        <translation>只顯示前</translation>
+    </message>
+    <message>
+        <source>高频字</source>
+        <translation>高頻字</translation>
+    </message>
+    <message>
+        <source>包括非中文字符</source>
+        <translation>包括非中文字元</translation>
+    </message>
+</context>
+<context>
+    <name>Codes</name>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>无法找到当前文档窗口</source>
+        <translation>無法找到當前文件視窗</translation>
+    </message>
+    <message>
+        <source>文件另存为被取消</source>
+        <translation>檔案另存為被取消</translation>
+    </message>
+    <message>
+        <source>以空文件名保存模板文件</source>
+        <translation>以空檔名儲存模板檔案</translation>
+    </message>
+    <message>
+        <source>打开模板文件失败</source>
+        <translation>開啟模板檔案失敗</translation>
+    </message>
+    <message>
+        <source>数据库没有表存在</source>
+        <translation>資料庫沒有表存在</translation>
+    </message>
+    <message>
+        <source>数据库里不存在指定的表名</source>
+        <translation>資料庫裡不存在指定的表名</translation>
+    </message>
+    <message>
+        <source>数据库表的列数不匹配</source>
+        <translation>資料庫表的列數不匹配</translation>
+    </message>
+    <message>
+        <source>模板不存在或格式错误</source>
+        <translation>模板不存在或格式錯誤</translation>
+    </message>
+    <message>
+        <source>非唯一实例</source>
+        <translation>非唯一例項</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseTemplateSelectionDialog</name>
+    <message>
+        <source>选择数据库模板</source>
+        <translation>選擇資料庫模板</translation>
+    </message>
+    <message>
+        <source>定位原子模板</source>
+        <translation>定位原子模板</translation>
+    </message>
+    <message>
+        <source>模板名</source>
+        <translation>模板名</translation>
+    </message>
+    <message>
+        <source>模板列表</source>
+        <translation>模板列表</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>重命名模板</source>
+        <translation>重新命名模板</translation>
+    </message>
+    <message>
+        <source>删除模板</source>
+        <translation>刪除模板</translation>
+    </message>
+    <message>
+        <source>从模板(.tsm)文件导入</source>
+        <translation>從模板(.tsm)檔案匯入</translation>
+    </message>
+    <message>
+        <source>%1 / 共: %2</source>
+        <translation>%1 / 共: %2</translation>
+    </message>
+    <message>
+        <source>确定删除表 %1 吗?</source>
+        <translation>確定刪除表 %1 嗎?</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>查询数据库失败: </source>
+        <translation>查詢資料庫失敗: </translation>
+    </message>
+    <message>
+        <source>, 错误信息: </source>
+        <translation>, 錯誤資訊: </translation>
+    </message>
+    <message>
+        <source>模板名称不能为空!</source>
+        <translation>模板名稱不能為空!</translation>
+    </message>
+    <message>
+        <source>模板名称不能含有空字符!</source>
+        <translation>模板名稱不能含有空字元!</translation>
+    </message>
+    <message>
+        <source>模板名称不能以 sqlite_ 开头: </source>
+        <translation>模板名稱不能以 sqlite_ 開頭: </translation>
+    </message>
+    <message>
+        <source>已有同名的模板: </source>
+        <translation>已有同名的模板: </translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>DomParser</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>正在解析模板</source>
+        <translation>正在解析模板</translation>
+    </message>
+    <message>
+        <source>正在准备...</source>
+        <translation>正在準備...</translation>
+    </message>
+    <message>
+        <source>正在处理模板条目 %1, 共 %2...</source>
+        <translation>正在處理模板條目 %1, 共 %2...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTab</name>
+    <message>
+        <source>自动换行</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>高亮显示当前行</source>
+        <translation>高亮顯示當前行</translation>
+    </message>
+    <message>
+        <source>高亮显示当前段落</source>
+        <translation>高亮顯示當前段落</translation>
+    </message>
+    <message>
+        <source>高亮显示自动生成内容</source>
+        <translation>高亮顯示自動生成內容</translation>
+    </message>
+    <message>
+        <source>系统默认字体</source>
+        <translation>系統預設字型</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>倍</source>
+        <translation>倍</translation>
+    </message>
+    <message>
+        <source>固定值</source>
+        <translation>固定值</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>单色</source>
+        <translation>單色</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>行距</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>编辑区背景颜色/图片</source>
+        <translation>編輯區背景顏色/圖片</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>jpg 文件 (*.jpg);;png 文件 (*.png);;bmp 文件 (*.bmp);;所有文件 (*)</source>
+        <translation>jpg 檔案 (*.jpg);;png 檔案 (*.png);;bmp 檔案 (*.bmp);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>无法读取图片文件: %1</source>
+        <translation>無法讀取圖片檔案: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Embellish</name>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>未知数据库类型: </source>
+        <translation>未知資料庫型別: </translation>
+    </message>
+    <message>
+        <source> 错误: 无法找到数据库文件: </source>
+        <translation> 錯誤: 無法找到資料庫檔案: </translation>
+    </message>
+    <message>
+        <source> 错误: </source>
+        <translation> 錯誤: </translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>
+ 错误信息: </source>
+        <translation>
+ 錯誤資訊: </translation>
+    </message>
+</context>
+<context>
+    <name>EmbellishRun</name>
+    <message>
+        <source>标记扩写 %1 处</source>
+        <translation>標記擴寫 %1 處</translation>
+    </message>
+    <message>
+        <source>标记反义词 %1 处</source>
+        <translation>標記反義詞 %1 處</translation>
+    </message>
+    <message>
+        <source>本次检查发现错误及疑点共 %1 处</source>
+        <translation>本次檢查發現錯誤及疑點共 %1 處</translation>
+    </message>
+    <message>
+        <source>本次检查发现错误及疑点共 %1 处, 其中
+</source>
+        <translation>本次檢查發現錯誤及疑點共 %1 處, 其中
+</translation>
+    </message>
+    <message>
+        <source>黑名单检出 %1 处,
+</source>
+        <translation>黑名單檢出 %1 處,
+</translation>
+    </message>
+    <message>
+        <source>白名单检出 %1 处.</source>
+        <translation>白名單檢出 %1 處.</translation>
+    </message>
+    <message>
+        <source>标记高频词 %1 处</source>
+        <translation>標記高頻詞 %1 處</translation>
+    </message>
+    <message>
+        <source>标记近义词 %1 处</source>
+        <translation>標記近義詞 %1 處</translation>
+    </message>
+    <message>
+        <source>标记 %1 处</source>
+        <translation>標記 %1 處</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>原文 &gt;&gt;&gt;</source>
+        <translation>原文 &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>润色 &gt;&gt;&gt;</source>
+        <translation>潤色 &gt;&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EmbellishTab</name>
+    <message>
+        <source>启用近义词传递(比如: A = B, B = C, 所以 A = C)</source>
+        <translation>啟用近義詞傳遞(比如: A = B, B = C, 所以 A = C)</translation>
+    </message>
+    <message>
+        <source>最长同义词匹配</source>
+        <translation>最長同義詞匹配</translation>
+    </message>
+    <message>
+        <source>分词时把阿拉伯数字当作符号</source>
+        <translation>分詞時把阿拉伯數字當作符號</translation>
+    </message>
+    <message>
+        <source>分词时把字母当作符号</source>
+        <translation>分詞時把字母當作符號</translation>
+    </message>
+    <message>
+        <source>详细显示润色前后的内容 (调试模式)。</source>
+        <translation>詳細顯示潤色前後的內容 (除錯模式)。</translation>
+    </message>
+    <message>
+        <source>润色时近义词最大长度(越长越精确, 越短速度越快)</source>
+        <translation>潤色時近義詞最大長度(越長越精確, 越短速度越快)</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertyDialog</name>
+    <message>
+        <source>文件属性</source>
+        <translation>檔案屬性</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>檔名:</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>檔案型別:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>打开方式:</source>
+        <translation>開啟方式:</translation>
+    </message>
+    <message>
+        <source>位置:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>大小:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>创建:</source>
+        <translation>建立:</translation>
+    </message>
+    <message>
+        <source>修改:</source>
+        <translation>修改:</translation>
+    </message>
+    <message>
+        <source>访问:</source>
+        <translation>訪問:</translation>
+    </message>
+    <message>
+        <source>属性:</source>
+        <translation>屬性:</translation>
+    </message>
+    <message>
+        <source>只读</source>
+        <translation>只讀</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>存档</source>
+        <translation>存檔</translation>
+    </message>
+    <message>
+        <source>%1 属性</source>
+        <translation>%1 屬性</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>%1字节 (%2字节)</source>
+        <translation>%1位元組 (%2位元組)</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>FindReplaceDialogEx</name>
+    <message>
+        <source>查找&amp;替换</source>
+        <translation>查詢&amp;替換</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>查找:</source>
+        <translation>查詢:</translation>
+    </message>
+    <message>
+        <source>替换:</source>
+        <translation>替換:</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>區分大小寫</translation>
+    </message>
+    <message>
+        <source>反向搜索</source>
+        <translation>反向搜尋</translation>
+    </message>
+    <message>
+        <source>回到文件头/尾部继续搜索(&amp;p)</source>
+        <translation>回到檔案頭/尾部繼續搜尋(&amp;p)</translation>
+    </message>
+    <message>
+        <source>正则表达式 (鼠标悬停此处获得更多帮助信息)</source>
+        <translation>正則表示式 (滑鼠懸停此處獲得更多幫助資訊)</translation>
+    </message>
+    <message>
+        <source>匹配: 0 个</source>
+        <translation>匹配: 0 個</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation>全部替換</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>匹配结果: %1 个</source>
+        <translation>匹配結果: %1 個</translation>
+    </message>
+    <message>
+        <source>符号    解释                       例如</source>
+        <translation>符號    解釋                       例如</translation>
+    </message>
+    <message>
+        <source>|         或                          大|小    : 匹配“大”或“小”</source>
+        <translation>|         或                          大|小    : 匹配“大”或“小”</translation>
+    </message>
+    <message>
+        <source>[^xyz] 排除型字符集合        [^走]狗: 匹配所有的x狗，但不包括"走狗"和"狗"开头的行</source>
+        <translation>[^xyz] 排除型字元集合        [^走]狗: 匹配所有的x狗，但不包括"走狗"和"狗"開頭的行</translation>
+    </message>
+    <message>
+        <source>\d       匹配一个阿拉伯数字  \d        : 等价于[0-9]</source>
+        <translation>\d       匹配一個阿拉伯數字  \d        : 等價於[0-9]</translation>
+    </message>
+    <message>
+        <source>()        匹配分割括弧</source>
+        <translation>()        匹配分割括弧</translation>
+    </message>
+    <message>
+        <source>配合使用:</source>
+        <translation>配合使用:</translation>
+    </message>
+    <message>
+        <source>(牧羊|哈巴)(犬|狗)   匹配前一个括号里的一个词 + 狗或犬, 依次是：牧羊犬 牧羊狗 哈巴犬 哈巴狗</source>
+        <translation>(牧羊|哈巴)(犬|狗)   匹配前一個括號裡的一個詞 + 狗或犬, 依次是：牧羊犬 牧羊狗 哈巴犬 哈巴狗</translation>
+    </message>
+    <message>
+        <source>更多帮助请网上搜索正则表达式</source>
+        <translation>更多幫助請網上搜索正則表示式</translation>
+    </message>
+    <message>
+        <source>注: 正则表达式是极其复杂的(概念)标准，且每个实现的标准都不一定完善，彼此不完全兼容，因此如果您</source>
+        <translation>注: 正則表示式是極其複雜的(概念)標準，且每個實現的標準都不一定完善，彼此不完全相容，因此如果您</translation>
+    </message>
+    <message>
+        <source>发现此处使用的的正则表达式不够完善，除非特别严重，否则不提供额外的技术支持和软件改进.</source>
+        <translation>發現此處使用的的正則表示式不夠完善，除非特別嚴重，否則不提供額外的技術支援和軟體改進.</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChart</name>
+    <message>
+        <source>字频: %</source>
+        <translation>字頻: %</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>显示状态栏</source>
+        <translation>顯示狀態列</translation>
+    </message>
+    <message>
+        <source>状态栏里显示日期</source>
+        <translation>狀態列裡顯示日期</translation>
+    </message>
+    <message>
+        <source>状态栏里显示时间</source>
+        <translation>狀態列裡顯示時間</translation>
+    </message>
+    <message>
+        <source>显示每日一贴</source>
+        <translation>顯示每日一貼</translation>
+    </message>
+    <message>
+        <source>显示Tessarine推广标签</source>
+        <translation>顯示Tessarine推廣標籤</translation>
+    </message>
+    <message>
+        <source>显示校对结果对话框</source>
+        <translation>顯示校對結果對話方塊</translation>
+    </message>
+    <message>
+        <source>主程序字号</source>
+        <translation>主程式字號</translation>
+    </message>
+    <message>
+        <source>主程序语言</source>
+        <translation>主程式語言</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationDriver</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>文件名不能包含“/”或“..”: </source>
+        <translation>檔名不能包含“/”或“..”: </translation>
+    </message>
+    <message>
+        <source>请选择空目录，或输入不存在的目录，系统会自动为您创建。</source>
+        <translation>請選擇空目錄，或輸入不存在的目錄，系統會自動為您建立。</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationEngine</name>
+    <message>
+        <source> 未找到或格式错误!</source>
+        <translation> 未找到或格式錯誤!</translation>
+    </message>
+    <message>
+        <source>原子模板 %1 嵌套超过 %2 层(可能引用了自身)，生成已停止!</source>
+        <translation>原子模板 %1 巢狀超過 %2 層(可能引用了自身)，生成已停止!</translation>
+    </message>
+    <message>
+        <source>原子模板 %1 展开的段落超过 %2 段，生成已停止!</source>
+        <translation>原子模板 %1 展開的段落超過 %2 段，生成已停止!</translation>
+    </message>
+    <message>
+        <source> 已存在，不能覆盖!</source>
+        <translation> 已存在，不能覆蓋!</translation>
+    </message>
+    <message>
+        <source> 写入失败: </source>
+        <translation> 寫入失敗: </translation>
+    </message>
+</context>
+<context>
+    <name>ListWidget</name>
+    <message>
+        <source>前置修饰</source>
+        <translation>前置修飾</translation>
+    </message>
+    <message>
+        <source>后置修饰</source>
+        <translation>後置修飾</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>前置修饰: %1 %2</source>
+        <translation>前置修飾: %1 %2</translation>
+    </message>
+    <message>
+        <source>后置修饰: %1 %2</source>
+        <translation>後置修飾: %1 %2</translation>
+    </message>
+    <message>
+        <source>替换: %1 -&gt; %2</source>
+        <translation>替換: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>打开原子模板: </source>
+        <translation>開啟原子模板: </translation>
+    </message>
+    <message>
+        <source>用本条目生成</source>
+        <translation>用本條目生成</translation>
+    </message>
+</context>
+<context>
+    <name>LogTab</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>后台屏幕</source>
+        <translation>後臺螢幕</translation>
+    </message>
+    <message>
+        <source>文件 + 后台屏幕</source>
+        <translation>檔案 + 後臺螢幕</translation>
+    </message>
+    <message>
+        <source>信息 (4)</source>
+        <translation>資訊 (4)</translation>
+    </message>
+    <message>
+        <source>致命 (3)</source>
+        <translation>致命 (3)</translation>
+    </message>
+    <message>
+        <source>严重 (2)</source>
+        <translation>嚴重 (2)</translation>
+    </message>
+    <message>
+        <source>警告 (1)</source>
+        <translation>警告 (1)</translation>
+    </message>
+    <message>
+        <source>调试 (0)</source>
+        <translation>除錯 (0)</translation>
+    </message>
+    <message>
+        <source>打开日志文件夹</source>
+        <translation>開啟日誌資料夾</translation>
+    </message>
+    <message>
+        <source>日志打印到:</source>
+        <translation>日誌列印到:</translation>
+    </message>
+    <message>
+        <source>请谨慎开启! 日志不会自动清除, 需定期手动清除</source>
+        <translation>請謹慎開啟! 日誌不會自動清除, 需定期手動清除</translation>
+    </message>
+    <message>
+        <source>日志等级:</source>
+        <translation>日誌等級:</translation>
+    </message>
+    <message>
+        <source>请谨慎选择! 等级越低, 信息越多.</source>
+        <translation>請謹慎選擇! 等級越低, 資訊越多.</translation>
+    </message>
+    <message>
+        <source>日志文件夹:</source>
+        <translation>日誌資料夾:</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>伺服器地址</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>帐号</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>记住帐号</source>
+        <translation>記住帳號</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密碼</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>没有可用的系统密钥存储服务(如GNOME密钥环或KWallet), 无法安全地保存密码, 因此不能记住帐号。</source>
+        <translation>沒有可用的系統金鑰儲存服務(如GNOME金鑰環或KWallet), 無法安全地儲存密碼, 因此不能記住帳號。</translation>
     </message>
 </context>
 <context>
@@ -29,6 +1677,2951 @@
     <message>
         <source>Tessarine自动写作软件(Zenith版)</source>
         <translation>Tessarine自動寫作軟體(Zenith版)</translation>
+    </message>
+    <message>
+        <source>统计目录字频</source>
+        <translation>統計目錄字頻</translation>
+    </message>
+    <message>
+        <source>统计当前字频</source>
+        <translation>統計當前字頻</translation>
+    </message>
+    <message>
+        <source>全模式分词</source>
+        <translation>全模式分詞</translation>
+    </message>
+    <message>
+        <source>当前文件分词</source>
+        <translation>當前檔案分詞</translation>
+    </message>
+    <message>
+        <source>分词(全模式)</source>
+        <translation>分詞(全模式)</translation>
+    </message>
+    <message>
+        <source>统计当前词频</source>
+        <translation>統計當前詞頻</translation>
+    </message>
+    <message>
+        <source>统计目录词频</source>
+        <translation>統計目錄詞頻</translation>
+    </message>
+    <message>
+        <source>当前文件词性标注</source>
+        <translation>當前檔案詞性標註</translation>
+    </message>
+    <message>
+        <source>根据指定词性高亮标注</source>
+        <translation>根據指定詞性高亮標註</translation>
+    </message>
+    <message>
+        <source>生成词云</source>
+        <translation>生成詞雲</translation>
+    </message>
+    <message>
+        <source>显示/隐藏工具栏</source>
+        <translation>顯示/隱藏工具欄</translation>
+    </message>
+    <message>
+        <source>工具栏图标尺寸</source>
+        <translation>工具欄圖示尺寸</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>显示符号</source>
+        <translation>顯示符號</translation>
+    </message>
+    <message>
+        <source>    !!! 您当前系统设置为超级用户，请谨慎使用 !!!</source>
+        <translation>    !!! 您當前系統設定為超級使用者，請謹慎使用 !!!</translation>
+    </message>
+    <message>
+        <source>!!! 警告 !!!</source>
+        <translation>!!! 警告 !!!</translation>
+    </message>
+    <message>
+        <source>您当前系统设置为超级用户(SuperUser), 以下预览/测试功能可见，请谨慎使用!
+1, 主界面状态栏里的推广条.
+2, 文件 -&gt; 文件属性.
+3, 编辑 -&gt; 首选项Ex.
+4, 主菜单右首 -&gt; 账户.
+5, 工具 -&gt; 崩溃测试.
+6, 帮助 -&gt; 系统信息.
+7, 帮助 -&gt; 插件管理.
+8, 帮助 -&gt; 构建系统信息.
+9, 帮助 -&gt; 显示为超级用户增加的功能.
+
+内部功能和设置方式，请勿外传!!!</source>
+        <translation>您當前系統設定為超級使用者(SuperUser), 以下預覽/測試功能可見，請謹慎使用!
+1, 主介面狀態列裡的推廣條.
+2, 檔案 -&gt; 檔案屬性.
+3, 編輯 -&gt; 首選項Ex.
+4, 主選單右首 -&gt; 賬戶.
+5, 工具 -&gt; 崩潰測試.
+6, 幫助 -&gt; 系統資訊.
+7, 幫助 -&gt; 外掛管理.
+8, 幫助 -&gt; 構建系統資訊.
+9, 幫助 -&gt; 顯示為超級使用者增加的功能.
+
+內部功能和設定方式，請勿外傳!!!</translation>
+    </message>
+    <message>
+        <source>警告!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>确认要退出</source>
+        <translation>確認要退出</translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation>嗎?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>不再提示！</source>
+        <translation>不再提示！</translation>
+    </message>
+    <message>
+        <source>显示空格和制表符</source>
+        <translation>顯示空格和製表符</translation>
+    </message>
+    <message>
+        <source>显示回车和换行符</source>
+        <translation>顯示回車和換行符</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>词典</source>
+        <translation>詞典</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>语段</source>
+        <translation>語段</translation>
+    </message>
+    <message>
+        <source>常规尺寸</source>
+        <translation>常規尺寸</translation>
+    </message>
+    <message>
+        <source>小图标</source>
+        <translation>小圖示</translation>
+    </message>
+    <message>
+        <source>大图标</source>
+        <translation>大圖示</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>实时显示运行日志</source>
+        <translation>實時顯示執行日誌</translation>
+    </message>
+    <message>
+        <source>此项测试有可能耗时很久，且导致系统极慢，甚至崩溃，请保存好所有文档，然后继续, 您确定继续吗?</source>
+        <translation>此項測試有可能耗時很久，且導致系統極慢，甚至崩潰，請儲存好所有文件，然後繼續, 您確定繼續嗎?</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>最近打开文档(&amp;R)</source>
+        <translation>最近開啟文件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>清空最近打开文档列表</source>
+        <translation>清空最近開啟文件列表</translation>
+    </message>
+    <message>
+        <source>梗概</source>
+        <translation>梗概</translation>
+    </message>
+    <message>
+        <source>自建</source>
+        <translation>自建</translation>
+    </message>
+    <message>
+        <source>自动生成自建梗概</source>
+        <translation>自動生成自建梗概</translation>
+    </message>
+    <message>
+        <source>章节</source>
+        <translation>章節</translation>
+    </message>
+    <message>
+        <source>自动生成自建章节</source>
+        <translation>自動生成自建章節</translation>
+    </message>
+    <message>
+        <source>语段(&amp;A)</source>
+        <translation>語段(&amp;A)</translation>
+    </message>
+    <message>
+        <source>自动生成自建语段</source>
+        <translation>自動生成自建語段</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>格式(&amp;O)</source>
+        <translation>格式(&amp;O)</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>下劃線</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>左對齊</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>右對齊</translation>
+    </message>
+    <message>
+        <source>校正</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>设为纯文本</source>
+        <translation>設為純文字</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>窗口(&amp;W)</source>
+        <translation>視窗(&amp;W)</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>崩溃测试</source>
+        <translation>崩潰測試</translation>
+    </message>
+    <message>
+        <source>图灵</source>
+        <translation>圖靈</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>幫助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>登录账户</source>
+        <translation>登入賬戶</translation>
+    </message>
+    <message>
+        <source>账户信息</source>
+        <translation>賬戶資訊</translation>
+    </message>
+    <message>
+        <source>文档</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>汉语词典</source>
+        <translation>漢語詞典</translation>
+    </message>
+    <message>
+        <source>成语词典</source>
+        <translation>成語詞典</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>百度</translation>
+    </message>
+    <message>
+        <source>搜狗</source>
+        <translation>搜狗</translation>
+    </message>
+    <message>
+        <source>360搜索</source>
+        <translation>360搜尋</translation>
+    </message>
+    <message>
+        <source>必应</source>
+        <translation>必應</translation>
+    </message>
+    <message>
+        <source>谷歌</source>
+        <translation>谷歌</translation>
+    </message>
+    <message>
+        <source>维基百科</source>
+        <translation>維基百科</translation>
+    </message>
+    <message>
+        <source>字数: 0</source>
+        <translation>字數: 0</translation>
+    </message>
+    <message>
+        <source>切换只读/读写</source>
+        <translation>切換隻讀/讀寫</translation>
+    </message>
+    <message>
+        <source>行: 1, 列: 1</source>
+        <translation>行: 1, 列: 1</translation>
+    </message>
+    <message>
+        <source>准备就绪</source>
+        <translation>準備就緒</translation>
+    </message>
+    <message>
+        <source>附件</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>檔案管理</translation>
+    </message>
+    <message>
+        <source>工作台</source>
+        <translation>工作臺</translation>
+    </message>
+    <message>
+        <source>运行日志输出</source>
+        <translation>執行日誌輸出</translation>
+    </message>
+    <message>
+        <source>命令输出</source>
+        <translation>命令輸出</translation>
+    </message>
+    <message>
+        <source>新段落</source>
+        <translation>新段落</translation>
+    </message>
+    <message>
+        <source>键入新段落的内容</source>
+        <translation>鍵入新段落的內容</translation>
+    </message>
+    <message>
+        <source>内容不能为空，请重试。</source>
+        <translation>內容不能為空，請重試。</translation>
+    </message>
+    <message>
+        <source>新增子条目</source>
+        <translation>新增子條目</translation>
+    </message>
+    <message>
+        <source>请输入子条目的内容:</source>
+        <translation>請輸入子條目的內容:</translation>
+    </message>
+    <message>
+        <source>键入内容为空，请输入内容:</source>
+        <translation>鍵入內容為空，請輸入內容:</translation>
+    </message>
+    <message>
+        <source>修改当前段落内容</source>
+        <translation>修改當前段落內容</translation>
+    </message>
+    <message>
+        <source>请键入新的内容:</source>
+        <translation>請鍵入新的內容:</translation>
+    </message>
+    <message>
+        <source>修改模板标题</source>
+        <translation>修改模板標題</translation>
+    </message>
+    <message>
+        <source>请输入新模板标题:</source>
+        <translation>請輸入新模板標題:</translation>
+    </message>
+    <message>
+        <source>模板标题不能为空, 请输入模板标题!</source>
+        <translation>模板標題不能為空, 請輸入模板標題!</translation>
+    </message>
+    <message>
+        <source>表名不能包含空字符, 请重新输入模板标题!</source>
+        <translation>表名不能包含空字元, 請重新輸入模板標題!</translation>
+    </message>
+    <message>
+        <source>数据库里已有同名的表: %1, 请输入其它模板标题!</source>
+        <translation>資料庫裡已有同名的表: %1, 請輸入其它模板標題!</translation>
+    </message>
+    <message>
+        <source>错误!</source>
+        <translation>錯誤!</translation>
+    </message>
+    <message>
+        <source>数据库模板改名失败.
+表名 = </source>
+        <translation>資料庫模板改名失敗.
+表名 = </translation>
+    </message>
+    <message>
+        <source>
+Error = </source>
+        <translation>
+Error = </translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>没有可粘贴的条目: 尚未复制条目, 或复制的条目已被删除、其模板已关闭。</source>
+        <translation>沒有可貼上的條目: 尚未複製條目, 或複製的條目已被刪除、其模板已關閉。</translation>
+    </message>
+    <message>
+        <source>已选择的条目为空, 请选择要编辑的条目。</source>
+        <translation>已選擇的條目為空, 請選擇要編輯的條目。</translation>
+    </message>
+    <message>
+        <source>新条目</source>
+        <translation>新條目</translation>
+    </message>
+    <message>
+        <source>请键入新的条目内容：</source>
+        <translation>請鍵入新的條目內容：</translation>
+    </message>
+    <message>
+        <source>内容不能为空。</source>
+        <translation>內容不能為空。</translation>
+    </message>
+    <message>
+        <source>内容重复，请重新输入内容。</source>
+        <translation>內容重複，請重新輸入內容。</translation>
+    </message>
+    <message>
+        <source>已选择的条目为空, 请选择要编辑的条目.</source>
+        <translation>已選擇的條目為空, 請選擇要編輯的條目.</translation>
+    </message>
+    <message>
+        <source>修改当前条目内容</source>
+        <translation>修改當前條目內容</translation>
+    </message>
+    <message>
+        <source>无需重新排序,当前顺序已经排序!</source>
+        <translation>無需重新排序,當前順序已經排序!</translation>
+    </message>
+    <message>
+        <source>排序完成!</source>
+        <translation>排序完成!</translation>
+    </message>
+    <message>
+        <source>错误, 非模板对话框!</source>
+        <translation>錯誤, 非模板對話方塊!</translation>
+    </message>
+    <message>
+        <source>没有发现重复条目!</source>
+        <translation>沒有發現重複條目!</translation>
+    </message>
+    <message>
+        <source>%1 条重复条目被剔除!</source>
+        <translation>%1 條重複條目被剔除!</translation>
+    </message>
+    <message>
+        <source>模板名称无效: </source>
+        <translation>模板名稱無效: </translation>
+    </message>
+    <message>
+        <source>模板文件不存在或模板格式错误!</source>
+        <translation>模板檔案不存在或模板格式錯誤!</translation>
+    </message>
+    <message>
+        <source>选择模板:</source>
+        <translation>選擇模板:</translation>
+    </message>
+    <message>
+        <source>.tsm 文件 (*.tsm);;所有文件 (*)</source>
+        <translation>.tsm 檔案 (*.tsm);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>.db 文件 (*.db);;所有文件 (*)</source>
+        <translation>.db 檔案 (*.db);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>模板: </source>
+        <translation>模板: </translation>
+    </message>
+    <message>
+        <source>原子模板库更新失败: </source>
+        <translation>原子模板庫更新失敗: </translation>
+    </message>
+    <message>
+        <source>模板文件不存在，或模板格式错误: </source>
+        <translation>模板檔案不存在，或模板格式錯誤: </translation>
+    </message>
+    <message>
+        <source>创建模板: </source>
+        <translation>建立模板: </translation>
+    </message>
+    <message>
+        <source>搜索相似模板</source>
+        <translation>搜尋相似模板</translation>
+    </message>
+    <message>
+        <source>参考提示，改变关键词重新搜索</source>
+        <translation>參考提示，改變關鍵詞重新搜尋</translation>
+    </message>
+    <message>
+        <source>数据库模板表格未找到:</source>
+        <translation>資料庫模板表格未找到:</translation>
+    </message>
+    <message>
+        <source>数据库里没有表!</source>
+        <translation>資料庫裡沒有表!</translation>
+    </message>
+    <message>
+        <source>目前只支持一列或两列的表，当前表格列数为:</source>
+        <translation>目前只支援一列或兩列的表，當前表格列數為:</translation>
+    </message>
+    <message>
+        <source>新创建的模板尚未保存， 请尽快手工保存，以免数据丢失！</source>
+        <translation>新建立的模板尚未儲存， 請儘快手工儲存，以免資料丟失！</translation>
+    </message>
+    <message>
+        <source>保存模板出错，请先选择要保存的模板！</source>
+        <translation>儲存模板出錯，請先選擇要儲存的模板！</translation>
+    </message>
+    <message>
+        <source>保存模板失败, 模板内容不能为空!</source>
+        <translation>儲存模板失敗, 模板內容不能為空!</translation>
+    </message>
+    <message>
+        <source>模板保存成功: </source>
+        <translation>模板儲存成功: </translation>
+    </message>
+    <message>
+        <source>保存模板错误: </source>
+        <translation>儲存模板錯誤: </translation>
+    </message>
+    <message>
+        <source>, 原因: </source>
+        <translation>, 原因: </translation>
+    </message>
+    <message>
+        <source>未知模板类型: </source>
+        <translation>未知模板型別: </translation>
+    </message>
+    <message>
+        <source>, 保存模板失败!</source>
+        <translation>, 儲存模板失敗!</translation>
+    </message>
+    <message>
+        <source>模板格式错误，请修正焦点所在条目。</source>
+        <translation>模板格式錯誤，請修正焦點所在條目。</translation>
+    </message>
+    <message>
+        <source>SQLite 错误.
+表名 = </source>
+        <translation>SQLite 錯誤.
+表名 = </translation>
+    </message>
+    <message>
+        <source>
+数据库里已有表格: </source>
+        <translation>
+資料庫裡已有表格: </translation>
+    </message>
+    <message>
+        <source>
+请先处理该表格，模板未保存。</source>
+        <translation>
+請先處理該表格，模板未儲存。</translation>
+    </message>
+    <message>
+        <source>模板保存成功</source>
+        <translation>模板儲存成功</translation>
+    </message>
+    <message>
+        <source>模板另存为</source>
+        <translation>模板另存為</translation>
+    </message>
+    <message>
+        <source>Tsm 文件 (*.tsm);;所有文件 (*)</source>
+        <translation>Tsm 檔案 (*.tsm);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>模板保存过程出错!</source>
+        <translation>模板儲存過程出錯!</translation>
+    </message>
+    <message>
+        <source>模板已经修改，您确定不保存模板直接继续吗?</source>
+        <translation>模板已經修改，您確定不儲存模板直接繼續嗎?</translation>
+    </message>
+    <message>
+        <source>模板(&amp;M)</source>
+        <translation>模板(&amp;M)</translation>
+    </message>
+    <message>
+        <source>最近打开模板</source>
+        <translation>最近開啟模板</translation>
+    </message>
+    <message>
+        <source>清空最近打开模板列表</source>
+        <translation>清空最近開啟模板列表</translation>
+    </message>
+    <message>
+        <source>原子模板首字母: </source>
+        <translation>原子模板首字母: </translation>
+    </message>
+    <message>
+        <source>打开 </source>
+        <translation>開啟 </translation>
+    </message>
+    <message>
+        <source> 失败!</source>
+        <translation> 失敗!</translation>
+    </message>
+    <message>
+        <source>确认要删除模板内容以及其包含的子项吗？</source>
+        <translation>確認要刪除模板內容以及其包含的子項嗎？</translation>
+    </message>
+    <message>
+        <source>打开文档</source>
+        <translation>開啟文件</translation>
+    </message>
+    <message>
+        <source>txt 文件 (*.txt);;tsd 文件 (*.tsd);;所有文件 (*)</source>
+        <translation>txt 檔案 (*.txt);;tsd 檔案 (*.tsd);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>打开大文件的速度可能会很慢, 确定要继续吗? 
+%1的大小为: %2MB</source>
+        <translation>開啟大檔案的速度可能會很慢, 確定要繼續嗎? 
+%1的大小為: %2MB</translation>
+    </message>
+    <message>
+        <source>文档加载成功, 但含有无法识别的字符 (显示为 �), 请检查编码</source>
+        <translation>文件載入成功, 但含有無法識別的字元 (顯示為 �), 請檢查編碼</translation>
+    </message>
+    <message>
+        <source>文档加载成功</source>
+        <translation>文件載入成功</translation>
+    </message>
+    <message>
+        <source>文档保存成功</source>
+        <translation>文件儲存成功</translation>
+    </message>
+    <message>
+        <source>以下模板已被其它程序修改, 是否重新加载?
+</source>
+        <translation>以下模板已被其它程式修改, 是否重新載入?
+</translation>
+    </message>
+    <message>
+        <source>以下文件已被其它程序修改, 是否重新加载?
+</source>
+        <translation>以下檔案已被其它程式修改, 是否重新載入?
+</translation>
+    </message>
+    <message>
+        <source>'%1' 已经修改，用 %2 编码重新加载将丢失未保存的修改，确定要重新加载吗?</source>
+        <translation>'%1' 已經修改，用 %2 編碼重新載入將丟失未儲存的修改，確定要重新載入嗎?</translation>
+    </message>
+    <message>
+        <source>字数: %1</source>
+        <translation>字數: %1</translation>
+    </message>
+    <message>
+        <source>行: %1, 列: %2</source>
+        <translation>行: %1, 列: %2</translation>
+    </message>
+    <message>
+        <source> (含无法识别的字符)</source>
+        <translation> (含無法識別的字元)</translation>
+    </message>
+    <message>
+        <source>读取时有无法识别的字节, 已显示为 �; 保存前请确认编码</source>
+        <translation>讀取時有無法識別的位元組, 已顯示為 �; 儲存前請確認編碼</translation>
+    </message>
+    <message>
+        <source>正则表达式有误, 未查找也未替换: %1
+%2</source>
+        <translation>正則表示式有誤, 未查詢也未替換: %1
+%2</translation>
+    </message>
+    <message>
+        <source>查找结束, 未发现: %1</source>
+        <translation>查詢結束, 未發現: %1</translation>
+    </message>
+    <message>
+        <source>到第...个字符</source>
+        <translation>到第...個字元</translation>
+    </message>
+    <message>
+        <source>指定字符数(%1 - %2): </source>
+        <translation>指定字元數(%1 - %2): </translation>
+    </message>
+    <message>
+        <source>到指定行</source>
+        <translation>到指定行</translation>
+    </message>
+    <message>
+        <source>指定行数(%1 - %2): </source>
+        <translation>指定行數(%1 - %2): </translation>
+    </message>
+    <message>
+        <source>导出到</source>
+        <translation>匯出到</translation>
+    </message>
+    <message>
+        <source>打印文档</source>
+        <translation>列印文件</translation>
+    </message>
+    <message>
+        <source>导出为.pdf文档</source>
+        <translation>匯出為.pdf文件</translation>
+    </message>
+    <message>
+        <source>已导出到 </source>
+        <translation>已匯出到 </translation>
+    </message>
+    <message>
+        <source>导出为.odt文档</source>
+        <translation>匯出為.odt文件</translation>
+    </message>
+    <message>
+        <source>导出为.doc文档</source>
+        <translation>匯出為.doc文件</translation>
+    </message>
+    <message>
+        <source>导出到DOC文件</source>
+        <translation>匯出到DOC檔案</translation>
+    </message>
+    <message>
+        <source>已导出到 %1。
+此文件是 HTML 格式的文档（不是 Word 97-2003 二进制格式），Word 和 WPS 都能打开它。</source>
+        <translation>已匯出到 %1。
+此檔案是 HTML 格式的文件（不是 Word 97-2003 二進位制格式），Word 和 WPS 都能開啟它。</translation>
+    </message>
+    <message>
+        <source>搜索: </source>
+        <translation>搜尋: </translation>
+    </message>
+    <message>
+        <source>网页搜索</source>
+        <translation>網頁搜尋</translation>
+    </message>
+    <message>
+        <source>尚未设置“%1”的网址: 请在设置文件中把 %2 设为它的主机名。</source>
+        <translation>尚未設定“%1”的網址: 請在設定檔案中把 %2 設為它的主機名。</translation>
+    </message>
+    <message>
+        <source> 未找到或格式错误!</source>
+        <translation> 未找到或格式錯誤!</translation>
+    </message>
+    <message>
+        <source>请先选择模板!</source>
+        <translation>請先選擇模板!</translation>
+    </message>
+    <message>
+        <source>请首先打开需要使用的模板!</source>
+        <translation>請首先開啟需要使用的模板!</translation>
+    </message>
+    <message>
+        <source>段落太多(最多五个段落)</source>
+        <translation>段落太多(最多五個段落)</translation>
+    </message>
+    <message>
+        <source>组合太多: 共 %1 种组合, 最多 %2 种, 请减少条目后再试!</source>
+        <translation>組合太多: 共 %1 種組合, 最多 %2 種, 請減少條目後再試!</translation>
+    </message>
+    <message>
+        <source>待测评文档字符数不能小于: </source>
+        <translation>待測評文件字元數不能小於: </translation>
+    </message>
+    <message>
+        <source>, 当前文档字符数: </source>
+        <translation>, 當前文件字元數: </translation>
+    </message>
+    <message>
+        <source>按词性高亮统计</source>
+        <translation>按詞性高亮統計</translation>
+    </message>
+    <message>
+        <source>请指定词性:</source>
+        <translation>請指定詞性:</translation>
+    </message>
+    <message>
+        <source>脚本输出不完整, 文档未改动</source>
+        <translation>指令碼輸出不完整, 文件未改動</translation>
+    </message>
+    <message>
+        <source>词云图片生成失败!</source>
+        <translation>詞雲圖片生成失敗!</translation>
+    </message>
+    <message>
+        <source>无法识别脚本输出, 未生成图表</source>
+        <translation>無法識別指令碼輸出, 未生成圖表</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>工作进行中... 第%1行 / 共%2行.
+</source>
+        <translation>工作進行中... 第%1行 / 共%2行.
+</translation>
+    </message>
+    <message>
+        <source>已用时: </source>
+        <translation>已用時: </translation>
+    </message>
+    <message>
+        <source>估计总用时: </source>
+        <translation>估計總用時: </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>不再显示此提示框</source>
+        <translation>不再顯示此提示框</translation>
+    </message>
+    <message>
+        <source>未找到对应词条</source>
+        <translation>未找到對應詞條</translation>
+    </message>
+    <message>
+        <source>开始加载...</source>
+        <translation>開始載入...</translation>
+    </message>
+    <message>
+        <source>加载进度: %1</source>
+        <translation>載入進度: %1</translation>
+    </message>
+    <message>
+        <source>加载完成!</source>
+        <translation>載入完成!</translation>
+    </message>
+    <message>
+        <source>加载失败!</source>
+        <translation>載入失敗!</translation>
+    </message>
+    <message>
+        <source>加载进度: -</source>
+        <translation>載入進度: -</translation>
+    </message>
+    <message>
+        <source>已加入书签: </source>
+        <translation>已加入書籤: </translation>
+    </message>
+    <message>
+        <source>没有书签</source>
+        <translation>沒有書籤</translation>
+    </message>
+    <message>
+        <source>更新记录</source>
+        <translation>更新記錄</translation>
+    </message>
+    <message>
+        <source>给"Tessarine"开发团队提bug</source>
+        <translation>給"Tessarine"開發團隊提bug</translation>
+    </message>
+    <message>
+        <source>发送邮件描述bug的具体信息</source>
+        <translation>傳送郵件描述bug的具體資訊</translation>
+    </message>
+    <message>
+        <source>
+操作系统版本: </source>
+        <translation>
+作業系統版本: </translation>
+    </message>
+    <message>
+        <source>
+软件版本: </source>
+        <translation>
+軟體版本: </translation>
+    </message>
+    <message>
+        <source>
+重现bug的具体步骤: </source>
+        <translation>
+重現bug的具體步驟: </translation>
+    </message>
+    <message>
+        <source>
+出现bug时的截图: </source>
+        <translation>
+出現bug時的截圖: </translation>
+    </message>
+    <message>
+        <source>
+其他说明: </source>
+        <translation>
+其他說明: </translation>
+    </message>
+    <message>
+        <source>"Tessarine"bug汇报</source>
+        <translation>"Tessarine"bug彙報</translation>
+    </message>
+    <message>
+        <source>操作系统类型及版本:</source>
+        <translation>作業系統型別及版本:</translation>
+    </message>
+    <message>
+        <source>
+Tessarine版本:
+</source>
+        <translation>
+Tessarine版本:
+</translation>
+    </message>
+    <message>
+        <source>
+我有以下几点建议，希望对Tessarine写作软件的未来有帮助和借鉴:</source>
+        <translation>
+我有以下幾點建議，希望對Tessarine寫作軟體的未來有幫助和借鑑:</translation>
+    </message>
+    <message>
+        <source>Tessarine写作软件用户反馈信息</source>
+        <translation>Tessarine寫作軟體使用者反饋資訊</translation>
+    </message>
+    <message>
+        <source>向你推荐一个好用的软件: Tessarine写作软件.</source>
+        <translation>向你推薦一個好用的軟體: Tessarine寫作軟體.</translation>
+    </message>
+    <message>
+        <source>希望你也成为Tessarine用户群的一员.</source>
+        <translation>希望你也成為Tessarine使用者群的一員.</translation>
+    </message>
+    <message>
+        <source>获取系统信息将需要10秒到1分钟以上时间, 在此期间您将不能使用软件做任何操作, 请问是否继续?</source>
+        <translation>獲取系統資訊將需要10秒到1分鐘以上時間, 在此期間您將不能使用軟體做任何操作, 請問是否繼續?</translation>
+    </message>
+    <message>
+        <source>网络错误, 无法检测升级包!</source>
+        <translation>網路錯誤, 無法檢測升級包!</translation>
+    </message>
+    <message>
+        <source>近义词标记</source>
+        <translation>近義詞標記</translation>
+    </message>
+    <message>
+        <source>扩写标记</source>
+        <translation>擴寫標記</translation>
+    </message>
+    <message>
+        <source>反义词标记</source>
+        <translation>反義詞標記</translation>
+    </message>
+    <message>
+        <source>近义词列表</source>
+        <translation>近義詞列表</translation>
+    </message>
+    <message>
+        <source>反义词列表</source>
+        <translation>反義詞列表</translation>
+    </message>
+    <message>
+        <source>近义词润色</source>
+        <translation>近義詞潤色</translation>
+    </message>
+    <message>
+        <source>原子模板润色</source>
+        <translation>原子模板潤色</translation>
+    </message>
+    <message>
+        <source>一键校对</source>
+        <translation>一鍵校對</translation>
+    </message>
+    <message>
+        <source>形容词与成语标记</source>
+        <translation>形容詞與成語標記</translation>
+    </message>
+    <message>
+        <source>敏感词标记</source>
+        <translation>敏感詞標記</translation>
+    </message>
+    <message>
+        <source>去除格式</source>
+        <translation>去除格式</translation>
+    </message>
+    <message>
+        <source>打开光标所在数据库模板</source>
+        <translation>開啟游標所在資料庫模板</translation>
+    </message>
+    <message>
+        <source>打开光标所在模板</source>
+        <translation>開啟游標所在模板</translation>
+    </message>
+    <message>
+        <source>文本分拆为模板条目</source>
+        <translation>文字分拆為模板條目</translation>
+    </message>
+    <message>
+        <source>将文本分拆为模板条目</source>
+        <translation>將文字分拆為模板條目</translation>
+    </message>
+    <message>
+        <source>加入为大纲条目</source>
+        <translation>加入為大綱條目</translation>
+    </message>
+    <message>
+        <source>将所选内容加入为大纲项目</source>
+        <translation>將所選內容加入為大綱項目</translation>
+    </message>
+    <message>
+        <source>加入为大纲子条目</source>
+        <translation>加入為大綱子條目</translation>
+    </message>
+    <message>
+        <source>将所选内容加入为大纲子条目</source>
+        <translation>將所選內容加入為大綱子條目</translation>
+    </message>
+    <message>
+        <source>加入为内容条目</source>
+        <translation>加入為內容條目</translation>
+    </message>
+    <message>
+        <source>将所选内容加入为内容条目</source>
+        <translation>將所選內容加入為內容條目</translation>
+    </message>
+    <message>
+        <source>在原子模板库中搜索</source>
+        <translation>在原子模板庫中搜索</translation>
+    </message>
+    <message>
+        <source>在原子模板库中搜索所选内容</source>
+        <translation>在原子模板庫中搜索所選內容</translation>
+    </message>
+    <message>
+        <source>标识为模板</source>
+        <translation>標識為模板</translation>
+    </message>
+    <message>
+        <source>将所选内容标识为模板</source>
+        <translation>將所選內容標識為模板</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>新建文档</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>系统默认程序打开所在目录</source>
+        <translation>系統預設程式開啟所在目錄</translation>
+    </message>
+    <message>
+        <source>设为只读</source>
+        <translation>設為只讀</translation>
+    </message>
+    <message>
+        <source>当前模板设为只读.</source>
+        <translation>當前模板設為只讀.</translation>
+    </message>
+    <message>
+        <source>打开所在目录</source>
+        <translation>開啟所在目錄</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>保存文档</source>
+        <translation>儲存文件</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
+    </message>
+    <message>
+        <source>文档另存为</source>
+        <translation>文件另存為</translation>
+    </message>
+    <message>
+        <source>保存所有文件</source>
+        <translation>儲存所有檔案</translation>
+    </message>
+    <message>
+        <source>自动生成梗概</source>
+        <translation>自動生成梗概</translation>
+    </message>
+    <message>
+        <source>开头</source>
+        <translation>開頭</translation>
+    </message>
+    <message>
+        <source>自动生成开头</source>
+        <translation>自動生成開頭</translation>
+    </message>
+    <message>
+        <source>搭讪</source>
+        <translation>搭訕</translation>
+    </message>
+    <message>
+        <source>自动生成搭讪</source>
+        <translation>自動生成搭訕</translation>
+    </message>
+    <message>
+        <source>对话</source>
+        <translation>對話</translation>
+    </message>
+    <message>
+        <source>自动生成对话</source>
+        <translation>自動生成對話</translation>
+    </message>
+    <message>
+        <source>相爱</source>
+        <translation>相愛</translation>
+    </message>
+    <message>
+        <source>自动生成相爱章节</source>
+        <translation>自動生成相愛章節</translation>
+    </message>
+    <message>
+        <source>人物</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>自动生成人物</source>
+        <translation>自動生成人物</translation>
+    </message>
+    <message>
+        <source>故事</source>
+        <translation>故事</translation>
+    </message>
+    <message>
+        <source>自动生成故事</source>
+        <translation>自動生成故事</translation>
+    </message>
+    <message>
+        <source>战争</source>
+        <translation>戰爭</translation>
+    </message>
+    <message>
+        <source>自动生成战争</source>
+        <translation>自動生成戰爭</translation>
+    </message>
+    <message>
+        <source>情书</source>
+        <translation>情書</translation>
+    </message>
+    <message>
+        <source>自动生成情书</source>
+        <translation>自動生成情書</translation>
+    </message>
+    <message>
+        <source>诗歌</source>
+        <translation>詩歌</translation>
+    </message>
+    <message>
+        <source>自动生成诗歌</source>
+        <translation>自動生成詩歌</translation>
+    </message>
+    <message>
+        <source>人物设计</source>
+        <translation>人物設計</translation>
+    </message>
+    <message>
+        <source>自动生成职场设计</source>
+        <translation>自動生成職場設計</translation>
+    </message>
+    <message>
+        <source>故事设计</source>
+        <translation>故事設計</translation>
+    </message>
+    <message>
+        <source>自动生成故事设计</source>
+        <translation>自動生成故事設計</translation>
+    </message>
+    <message>
+        <source>广告</source>
+        <translation>廣告</translation>
+    </message>
+    <message>
+        <source>自动生成广告</source>
+        <translation>自動生成廣告</translation>
+    </message>
+    <message>
+        <source>软文</source>
+        <translation>軟文</translation>
+    </message>
+    <message>
+        <source>自动生成软文</source>
+        <translation>自動生成軟文</translation>
+    </message>
+    <message>
+        <source>服装</source>
+        <translation>服裝</translation>
+    </message>
+    <message>
+        <source>自动生成服装广告</source>
+        <translation>自動生成服裝廣告</translation>
+    </message>
+    <message>
+        <source>保健</source>
+        <translation>保健</translation>
+    </message>
+    <message>
+        <source>自动生成保健广告</source>
+        <translation>自動生成保健廣告</translation>
+    </message>
+    <message>
+        <source>美容</source>
+        <translation>美容</translation>
+    </message>
+    <message>
+        <source>自动生成美容广告</source>
+        <translation>自動生成美容廣告</translation>
+    </message>
+    <message>
+        <source>旅游</source>
+        <translation>旅遊</translation>
+    </message>
+    <message>
+        <source>自动生成旅游广告</source>
+        <translation>自動生成旅遊廣告</translation>
+    </message>
+    <message>
+        <source>餐饮</source>
+        <translation>餐飲</translation>
+    </message>
+    <message>
+        <source>自动生成餐饮广告</source>
+        <translation>自動生成餐飲廣告</translation>
+    </message>
+    <message>
+        <source>食品</source>
+        <translation>食品</translation>
+    </message>
+    <message>
+        <source>自动生成食品广告</source>
+        <translation>自動生成食品廣告</translation>
+    </message>
+    <message>
+        <source>打开模板</source>
+        <translation>開啟模板</translation>
+    </message>
+    <message>
+        <source>打开数据库模板</source>
+        <translation>開啟資料庫模板</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>创建新的模板</source>
+        <translation>建立新的模板</translation>
+    </message>
+    <message>
+        <source>常用工具</source>
+        <translation>常用工具</translation>
+    </message>
+    <message>
+        <source>打开常用工具模板</source>
+        <translation>開啟常用工具模板</translation>
+    </message>
+    <message>
+        <source>原子模板库</source>
+        <translation>原子模板庫</translation>
+    </message>
+    <message>
+        <source>打开原子模板库</source>
+        <translation>開啟原子模板庫</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>儲存模板</translation>
+    </message>
+    <message>
+        <source>模板另存为新的名称</source>
+        <translation>模板另存為新的名稱</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>列印預覽</translation>
+    </message>
+    <message>
+        <source>打印预览当前文档</source>
+        <translation>列印預覽當前文件</translation>
+    </message>
+    <message>
+        <source>打印当前文档</source>
+        <translation>列印當前文件</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>打开上一页面</source>
+        <translation>開啟上一頁面</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>打开下一页面</source>
+        <translation>開啟下一頁面</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>停止加载当前页面</source>
+        <translation>停止載入當前頁面</translation>
+    </message>
+    <message>
+        <source>重新加载</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>重新加载当前页面</source>
+        <translation>重新載入當前頁面</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>主頁</translation>
+    </message>
+    <message>
+        <source>打开主页</source>
+        <translation>開啟主頁</translation>
+    </message>
+    <message>
+        <source>加入书签</source>
+        <translation>加入書籤</translation>
+    </message>
+    <message>
+        <source>将当前页面加入书签</source>
+        <translation>將當前頁面加入書籤</translation>
+    </message>
+    <message>
+        <source>书签列表</source>
+        <translation>書籤列表</translation>
+    </message>
+    <message>
+        <source>打开书签列表</source>
+        <translation>開啟書籤列表</translation>
+    </message>
+    <message>
+        <source>将当前文档导出为DOC文档</source>
+        <translation>將當前文件匯出為DOC文件</translation>
+    </message>
+    <message>
+        <source>导出到DOCX文件</source>
+        <translation>匯出到DOCX檔案</translation>
+    </message>
+    <message>
+        <source>将当前文档导出为DOCX文档</source>
+        <translation>將當前文件匯出為DOCX文件</translation>
+    </message>
+    <message>
+        <source>导出到PDF文件</source>
+        <translation>匯出到PDF檔案</translation>
+    </message>
+    <message>
+        <source>将当前文档导出为PDF文档</source>
+        <translation>將當前文件匯出為PDF文件</translation>
+    </message>
+    <message>
+        <source>导出到ODT文件</source>
+        <translation>匯出到ODT檔案</translation>
+    </message>
+    <message>
+        <source>将当前文档导出为ODT文档</source>
+        <translation>將當前文件匯出為ODT文件</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>退出本程序</source>
+        <translation>退出本程式</translation>
+    </message>
+    <message>
+        <source>文件属性</source>
+        <translation>檔案屬性</translation>
+    </message>
+    <message>
+        <source>显示文件属性</source>
+        <translation>顯示檔案屬性</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>撤销当前文档编辑操作</source>
+        <translation>撤銷當前文件編輯操作</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>重做当前文档编辑操作</source>
+        <translation>重做當前文件編輯操作</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>剪切当前选定内容到剪贴板</source>
+        <translation>剪切當前選定內容到剪貼簿</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>复制当前选定内容到剪贴板</source>
+        <translation>複製當前選定內容到剪貼簿</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板内容</source>
+        <translation>貼上剪貼簿內容</translation>
+    </message>
+    <message>
+        <source>粘贴 (纯文本内容)</source>
+        <translation>貼上 (純文字內容)</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板纯文本内容</source>
+        <translation>貼上剪貼簿純文字內容</translation>
+    </message>
+    <message>
+        <source>粘贴自剪贴板历史</source>
+        <translation>貼上自剪貼簿歷史</translation>
+    </message>
+    <message>
+        <source>选择剪贴板历史内容粘贴</source>
+        <translation>選擇剪貼簿歷史內容貼上</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>删除选定内容</source>
+        <translation>刪除選定內容</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>全选当前文档内容</source>
+        <translation>全選當前文件內容</translation>
+    </message>
+    <message>
+        <source>当前文档设为只读.</source>
+        <translation>當前文件設為只讀.</translation>
+    </message>
+    <message>
+        <source>自动排版</source>
+        <translation>自動排版</translation>
+    </message>
+    <message>
+        <source>当前文档自动排版，换行变成一行，空行变成换行.</source>
+        <translation>當前文件自動排版，換行變成一行，空行變成換行.</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>首選項</translation>
+    </message>
+    <message>
+        <source>配置首选项</source>
+        <translation>配置首選項</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭当前活动窗口</source>
+        <translation>關閉當前活動視窗</translation>
+    </message>
+    <message>
+        <source>关闭所有</source>
+        <translation>關閉所有</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>關閉所有視窗</translation>
+    </message>
+    <message>
+        <source>关闭其它窗口</source>
+        <translation>關閉其它視窗</translation>
+    </message>
+    <message>
+        <source>关闭右侧窗口</source>
+        <translation>關閉右側視窗</translation>
+    </message>
+    <message>
+        <source>关闭当前分页</source>
+        <translation>關閉當前分頁</translation>
+    </message>
+    <message>
+        <source>关闭所有分页</source>
+        <translation>關閉所有分頁</translation>
+    </message>
+    <message>
+        <source>关闭其它</source>
+        <translation>關閉其它</translation>
+    </message>
+    <message>
+        <source>关闭其它分页</source>
+        <translation>關閉其它分頁</translation>
+    </message>
+    <message>
+        <source>关闭右侧分页</source>
+        <translation>關閉右側分頁</translation>
+    </message>
+    <message>
+        <source>铺开</source>
+        <translation>鋪開</translation>
+    </message>
+    <message>
+        <source>铺开所有文档窗口</source>
+        <translation>鋪開所有文件視窗</translation>
+    </message>
+    <message>
+        <source>层叠</source>
+        <translation>層疊</translation>
+    </message>
+    <message>
+        <source>层叠所有窗口</source>
+        <translation>層疊所有視窗</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>移动焦点到下一个窗口</source>
+        <translation>移動焦點到下一個視窗</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>移动焦点到上一个窗口</source>
+        <translation>移動焦點到上一個視窗</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>查找替换文本</source>
+        <translation>查詢替換文字</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>查詢下一個</translation>
+    </message>
+    <message>
+        <source>查找上一个</source>
+        <translation>查詢上一個</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>切换换行模式</source>
+        <translation>切換換行模式</translation>
+    </message>
+    <message>
+        <source>显示状态栏</source>
+        <translation>顯示狀態列</translation>
+    </message>
+    <message>
+        <source>显示/隐藏状态栏</source>
+        <translation>顯示/隱藏狀態列</translation>
+    </message>
+    <message>
+        <source>高亮显示当前行</source>
+        <translation>高亮顯示當前行</translation>
+    </message>
+    <message>
+        <source>高亮显示当前段落</source>
+        <translation>高亮顯示當前段落</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>全屏显示模式</source>
+        <translation>全屏顯示模式</translation>
+    </message>
+    <message>
+        <source>到第...行</source>
+        <translation>到第...行</translation>
+    </message>
+    <message>
+        <source>调试模板(从头开始)</source>
+        <translation>除錯模板(從頭開始)</translation>
+    </message>
+    <message>
+        <source>从头开始自动生成文档框架</source>
+        <translation>從頭開始自動生成文件框架</translation>
+    </message>
+    <message>
+        <source>调试模板(从当前位置开始)</source>
+        <translation>除錯模板(從當前位置開始)</translation>
+    </message>
+    <message>
+        <source>从当前位置开始自动生成文档框架</source>
+        <translation>從當前位置開始自動生成文件框架</translation>
+    </message>
+    <message>
+        <source>自动穷举</source>
+        <translation>自動窮舉</translation>
+    </message>
+    <message>
+        <source>词语编辑</source>
+        <translation>詞語編輯</translation>
+    </message>
+    <message>
+        <source>编辑词语</source>
+        <translation>編輯詞語</translation>
+    </message>
+    <message>
+        <source>语法/句法 编辑</source>
+        <translation>語法/句法 編輯</translation>
+    </message>
+    <message>
+        <source>语法检查</source>
+        <translation>語法檢查</translation>
+    </message>
+    <message>
+        <source>手工校对</source>
+        <translation>手工校對</translation>
+    </message>
+    <message>
+        <source>结束校对</source>
+        <translation>結束校對</translation>
+    </message>
+    <message>
+        <source>白名单模式校对</source>
+        <translation>白名單模式校對</translation>
+    </message>
+    <message>
+        <source>通过白名单模式进行文本校对</source>
+        <translation>透過白名單模式進行文字校對</translation>
+    </message>
+    <message>
+        <source>黑名单模式校对</source>
+        <translation>黑名單模式校對</translation>
+    </message>
+    <message>
+        <source>通过黑名单模式进行文本校对</source>
+        <translation>透過黑名單模式進行文字校對</translation>
+    </message>
+    <message>
+        <source>黑名单 + 白名单模式校对</source>
+        <translation>黑名單 + 白名單模式校對</translation>
+    </message>
+    <message>
+        <source>通过黑名单 + 白名单模式进行文本校对</source>
+        <translation>透過黑名單 + 白名單模式進行文字校對</translation>
+    </message>
+    <message>
+        <source>自定义词校对</source>
+        <translation>自定義詞校對</translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation>統計資訊</translation>
+    </message>
+    <message>
+        <source>除以零</source>
+        <translation>除以零</translation>
+    </message>
+    <message>
+        <source>除以零: 非0数字除以0</source>
+        <translation>除以零: 非0數字除以0</translation>
+    </message>
+    <message>
+        <source>段错误</source>
+        <translation>段錯誤</translation>
+    </message>
+    <message>
+        <source>段错误: 尝试修改只读内存</source>
+        <translation>段錯誤: 嘗試修改只讀記憶體</translation>
+    </message>
+    <message>
+        <source>栈溢出</source>
+        <translation>棧溢位</translation>
+    </message>
+    <message>
+        <source>栈溢出: 递归无限调用</source>
+        <translation>棧溢位: 遞迴無限呼叫</translation>
+    </message>
+    <message>
+        <source>缓冲区溢出</source>
+        <translation>緩衝區溢位</translation>
+    </message>
+    <message>
+        <source>缓冲区溢出: 超过缓冲区能保存的最大数据量的数据</source>
+        <translation>緩衝區溢位: 超過緩衝區能儲存的最大資料量的資料</translation>
+    </message>
+    <message>
+        <source>内存泄漏</source>
+        <translation>記憶體洩漏</translation>
+    </message>
+    <message>
+        <source>内存泄漏: 申请过多的内存(没有及时释放)</source>
+        <translation>記憶體洩漏: 申請過多的記憶體(沒有及時釋放)</translation>
+    </message>
+    <message>
+        <source>abort异常终止</source>
+        <translation>abort異常終止</translation>
+    </message>
+    <message>
+        <source>abort异常终止: 调用abort函数, 使程序异常终止</source>
+        <translation>abort異常終止: 呼叫abort函式, 使程式異常終止</translation>
+    </message>
+    <message>
+        <source>assert断言为否</source>
+        <translation>assert斷言為否</translation>
+    </message>
+    <message>
+        <source>assert断言为否: 调用assert函数, 但是参数为否(false)</source>
+        <translation>assert斷言為否: 呼叫assert函式, 但是引數為否(false)</translation>
+    </message>
+    <message>
+        <source>抛异常</source>
+        <translation>拋異常</translation>
+    </message>
+    <message>
+        <source>抛异常: 强制抛出一个异常</source>
+        <translation>拋異常: 強制丟擲一個異常</translation>
+    </message>
+    <message>
+        <source>释放野指针</source>
+        <translation>釋放野指標</translation>
+    </message>
+    <message>
+        <source>释放野指针: free(uninitialized pointer)</source>
+        <translation>釋放野指標: free(uninitialized pointer)</translation>
+    </message>
+    <message>
+        <source>删除野指针</source>
+        <translation>刪除野指標</translation>
+    </message>
+    <message>
+        <source>删除野指针: delete(uninitialized pointer)</source>
+        <translation>刪除野指標: delete(uninitialized pointer)</translation>
+    </message>
+    <message>
+        <source>词云</source>
+        <translation>詞雲</translation>
+    </message>
+    <message>
+        <source>搜索文件内容</source>
+        <translation>搜尋檔案內容</translation>
+    </message>
+    <message>
+        <source>首选项Ex (只有界面，没实际功能)</source>
+        <translation>首選項Ex (只有介面，沒實際功能)</translation>
+    </message>
+    <message>
+        <source>设置首选项</source>
+        <translation>設定首選項</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>幫助</translation>
+    </message>
+    <message>
+        <source>本软件的帮助</source>
+        <translation>本軟體的幫助</translation>
+    </message>
+    <message>
+        <source>系统信息 (预览: 基本完成, 性能有待优化，细节有待完善)</source>
+        <translation>系統資訊 (預覽: 基本完成, 效能有待最佳化，細節有待完善)</translation>
+    </message>
+    <message>
+        <source>显示详细的系统信息</source>
+        <translation>顯示詳細的系統資訊</translation>
+    </message>
+    <message>
+        <source>Bug汇报</source>
+        <translation>Bug彙報</translation>
+    </message>
+    <message>
+        <source>给"Tessarine"开发团队发邮件, 提bug</source>
+        <translation>給"Tessarine"開發團隊發郵件, 提bug</translation>
+    </message>
+    <message>
+        <source>用户反馈</source>
+        <translation>使用者反饋</translation>
+    </message>
+    <message>
+        <source>发送用户反馈给"Tessarine"开发团队</source>
+        <translation>傳送使用者反饋給"Tessarine"開發團隊</translation>
+    </message>
+    <message>
+        <source>推荐给朋友</source>
+        <translation>推薦給朋友</translation>
+    </message>
+    <message>
+        <source>推荐"Tessarine"给亲友</source>
+        <translation>推薦"Tessarine"給親友</translation>
+    </message>
+    <message>
+        <source>新闻</source>
+        <translation>新聞</translation>
+    </message>
+    <message>
+        <source>新闻模板</source>
+        <translation>新聞模板</translation>
+    </message>
+    <message>
+        <source>国际新闻</source>
+        <translation>國際新聞</translation>
+    </message>
+    <message>
+        <source>国际新闻模板</source>
+        <translation>國際新聞模板</translation>
+    </message>
+    <message>
+        <source>国内新闻</source>
+        <translation>國內新聞</translation>
+    </message>
+    <message>
+        <source>国内新闻模板</source>
+        <translation>國內新聞模板</translation>
+    </message>
+    <message>
+        <source>文化新闻</source>
+        <translation>文化新聞</translation>
+    </message>
+    <message>
+        <source>文化新闻模板</source>
+        <translation>文化新聞模板</translation>
+    </message>
+    <message>
+        <source>娱乐新闻</source>
+        <translation>娛樂新聞</translation>
+    </message>
+    <message>
+        <source>娱乐新闻模板</source>
+        <translation>娛樂新聞模板</translation>
+    </message>
+    <message>
+        <source>体育新闻</source>
+        <translation>體育新聞</translation>
+    </message>
+    <message>
+        <source>体育新闻模板</source>
+        <translation>體育新聞模板</translation>
+    </message>
+    <message>
+        <source>科技新闻</source>
+        <translation>科技新聞</translation>
+    </message>
+    <message>
+        <source>科技新闻模板</source>
+        <translation>科技新聞模板</translation>
+    </message>
+    <message>
+        <source>房产新闻</source>
+        <translation>房產新聞</translation>
+    </message>
+    <message>
+        <source>房产新闻模板</source>
+        <translation>房產新聞模板</translation>
+    </message>
+    <message>
+        <source>汽车新闻</source>
+        <translation>汽車新聞</translation>
+    </message>
+    <message>
+        <source>汽车新闻模板</source>
+        <translation>汽車新聞模板</translation>
+    </message>
+    <message>
+        <source>政治</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>政治模板</source>
+        <translation>政治模板</translation>
+    </message>
+    <message>
+        <source>党务</source>
+        <translation>黨務</translation>
+    </message>
+    <message>
+        <source>党务模板</source>
+        <translation>黨務模板</translation>
+    </message>
+    <message>
+        <source>外交</source>
+        <translation>外交</translation>
+    </message>
+    <message>
+        <source>外交模板</source>
+        <translation>外交模板</translation>
+    </message>
+    <message>
+        <source>工业</source>
+        <translation>工業</translation>
+    </message>
+    <message>
+        <source>工业模板</source>
+        <translation>工業模板</translation>
+    </message>
+    <message>
+        <source>经济</source>
+        <translation>經濟</translation>
+    </message>
+    <message>
+        <source>经济模板</source>
+        <translation>經濟模板</translation>
+    </message>
+    <message>
+        <source>农业</source>
+        <translation>農業</translation>
+    </message>
+    <message>
+        <source>农业模板</source>
+        <translation>農業模板</translation>
+    </message>
+    <message>
+        <source>文化</source>
+        <translation>文化</translation>
+    </message>
+    <message>
+        <source>文化模板</source>
+        <translation>文化模板</translation>
+    </message>
+    <message>
+        <source>教育</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>教育模板</source>
+        <translation>教育模板</translation>
+    </message>
+    <message>
+        <source>公益</source>
+        <translation>公益</translation>
+    </message>
+    <message>
+        <source>公益模板</source>
+        <translation>公益模板</translation>
+    </message>
+    <message>
+        <source>民族</source>
+        <translation>民族</translation>
+    </message>
+    <message>
+        <source>民族模板</source>
+        <translation>民族模板</translation>
+    </message>
+    <message>
+        <source>宗教</source>
+        <translation>宗教</translation>
+    </message>
+    <message>
+        <source>宗教模板</source>
+        <translation>宗教模板</translation>
+    </message>
+    <message>
+        <source>防灾</source>
+        <translation>防災</translation>
+    </message>
+    <message>
+        <source>防灾模板</source>
+        <translation>防災模板</translation>
+    </message>
+    <message>
+        <source>环保</source>
+        <translation>環保</translation>
+    </message>
+    <message>
+        <source>环保模板</source>
+        <translation>環保模板</translation>
+    </message>
+    <message>
+        <source>日记</source>
+        <translation>日記</translation>
+    </message>
+    <message>
+        <source>日记模板</source>
+        <translation>日記模板</translation>
+    </message>
+    <message>
+        <source>散文</source>
+        <translation>散文</translation>
+    </message>
+    <message>
+        <source>散文模板</source>
+        <translation>散文模板</translation>
+    </message>
+    <message>
+        <source>书信</source>
+        <translation>書信</translation>
+    </message>
+    <message>
+        <source>书信模板</source>
+        <translation>書信模板</translation>
+    </message>
+    <message>
+        <source>查看关于信息</source>
+        <translation>檢視關於資訊</translation>
+    </message>
+    <message>
+        <source>关于作者</source>
+        <translation>關於作者</translation>
+    </message>
+    <message>
+        <source>关于Qt</source>
+        <translation>關於Qt</translation>
+    </message>
+    <message>
+        <source>显示关于Qt</source>
+        <translation>顯示關於Qt</translation>
+    </message>
+    <message>
+        <source>显示更新记录</source>
+        <translation>顯示更新記錄</translation>
+    </message>
+    <message>
+        <source>检测更新</source>
+        <translation>檢測更新</translation>
+    </message>
+    <message>
+        <source>检测是否有更新版本</source>
+        <translation>檢測是否有更新版本</translation>
+    </message>
+    <message>
+        <source>插件管理 (预览: 未完成)</source>
+        <translation>外掛管理 (預覽: 未完成)</translation>
+    </message>
+    <message>
+        <source>显示插件管理对话框</source>
+        <translation>顯示外掛管理對話方塊</translation>
+    </message>
+    <message>
+        <source>构建系统信息</source>
+        <translation>構建系統資訊</translation>
+    </message>
+    <message>
+        <source>显示构建系统信息</source>
+        <translation>顯示構建系統資訊</translation>
+    </message>
+    <message>
+        <source>显示为超级用户增加的功能</source>
+        <translation>顯示為超級使用者增加的功能</translation>
+    </message>
+    <message>
+        <source>显示显示超级用户增加的功能</source>
+        <translation>顯示顯示超級使用者增加的功能</translation>
+    </message>
+    <message>
+        <source>新增条目</source>
+        <translation>新增條目</translation>
+    </message>
+    <message>
+        <source>创建新的模板项</source>
+        <translation>建立新的模板項</translation>
+    </message>
+    <message>
+        <source>当前条目下新增子条目</source>
+        <translation>當前條目下新增子條目</translation>
+    </message>
+    <message>
+        <source>修改条目</source>
+        <translation>修改條目</translation>
+    </message>
+    <message>
+        <source>修改当前条目的内容</source>
+        <translation>修改當前條目的內容</translation>
+    </message>
+    <message>
+        <source>编辑模板标题</source>
+        <translation>編輯模板標題</translation>
+    </message>
+    <message>
+        <source>删除条目</source>
+        <translation>刪除條目</translation>
+    </message>
+    <message>
+        <source>删除当前条目</source>
+        <translation>刪除當前條目</translation>
+    </message>
+    <message>
+        <source>复制条目</source>
+        <translation>複製條目</translation>
+    </message>
+    <message>
+        <source>复制当前条目</source>
+        <translation>複製當前條目</translation>
+    </message>
+    <message>
+        <source>粘贴条目</source>
+        <translation>貼上條目</translation>
+    </message>
+    <message>
+        <source>粘贴剪贴板中的条目到当前项</source>
+        <translation>貼上剪貼簿中的條目到當前項</translation>
+    </message>
+    <message>
+        <source>复制选中内容到剪贴板</source>
+        <translation>複製選中內容到剪貼簿</translation>
+    </message>
+    <message>
+        <source>粘贴剪切板内容为模板条目</source>
+        <translation>貼上剪下板內容為模板條目</translation>
+    </message>
+    <message>
+        <source>删除选定条目</source>
+        <translation>刪除選定條目</translation>
+    </message>
+    <message>
+        <source>删除当前打开模板中的选定条目</source>
+        <translation>刪除當前開啟模板中的選定條目</translation>
+    </message>
+    <message>
+        <source>按音序排列</source>
+        <translation>按音序排列</translation>
+    </message>
+    <message>
+        <source>按音序排列当前段落下的所有条目</source>
+        <translation>按音序排列當前段落下的所有條目</translation>
+    </message>
+    <message>
+        <source>按字数排列</source>
+        <translation>按字數排列</translation>
+    </message>
+    <message>
+        <source>按字数排列当前段落下的所有条目</source>
+        <translation>按字數排列當前段落下的所有條目</translation>
+    </message>
+    <message>
+        <source>剔除重复条目</source>
+        <translation>剔除重複條目</translation>
+    </message>
+    <message>
+        <source>剔除当前段落下的所有重复条目</source>
+        <translation>剔除當前段落下的所有重複條目</translation>
+    </message>
+    <message>
+        <source>美女</source>
+        <translation>美女</translation>
+    </message>
+    <message>
+        <source>自动生成美女描述</source>
+        <translation>自動生成美女描述</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>自动生成标题</source>
+        <translation>自動生成標題</translation>
+    </message>
+    <message>
+        <source>帅哥</source>
+        <translation>帥哥</translation>
+    </message>
+    <message>
+        <source>自动生成帅哥描述</source>
+        <translation>自動生成帥哥描述</translation>
+    </message>
+    <message>
+        <source>职业</source>
+        <translation>職業</translation>
+    </message>
+    <message>
+        <source>自动生成职业描述</source>
+        <translation>自動生成職業描述</translation>
+    </message>
+    <message>
+        <source>装束</source>
+        <translation>裝束</translation>
+    </message>
+    <message>
+        <source>自动生成装束描述</source>
+        <translation>自動生成裝束描述</translation>
+    </message>
+    <message>
+        <source>爱好</source>
+        <translation>愛好</translation>
+    </message>
+    <message>
+        <source>自动生成爱好描述</source>
+        <translation>自動生成愛好描述</translation>
+    </message>
+    <message>
+        <source>特长</source>
+        <translation>特長</translation>
+    </message>
+    <message>
+        <source>自动生成特长描述</source>
+        <translation>自動生成特長描述</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>自动生成道具描述</source>
+        <translation>自動生成道具描述</translation>
+    </message>
+    <message>
+        <source>兵器</source>
+        <translation>兵器</translation>
+    </message>
+    <message>
+        <source>自动生成兵器描述</source>
+        <translation>自動生成兵器描述</translation>
+    </message>
+    <message>
+        <source>宠物</source>
+        <translation>寵物</translation>
+    </message>
+    <message>
+        <source>自动生成宠物描述</source>
+        <translation>自動生成寵物描述</translation>
+    </message>
+    <message>
+        <source>经历</source>
+        <translation>經歷</translation>
+    </message>
+    <message>
+        <source>自动生成经历描述</source>
+        <translation>自動生成經歷描述</translation>
+    </message>
+    <message>
+        <source>秘密</source>
+        <translation>秘密</translation>
+    </message>
+    <message>
+        <source>自动生成秘密描述</source>
+        <translation>自動生成秘密描述</translation>
+    </message>
+    <message>
+        <source>个性</source>
+        <translation>個性</translation>
+    </message>
+    <message>
+        <source>自动生成个性描述</source>
+        <translation>自動生成個性描述</translation>
+    </message>
+    <message>
+        <source>恋人</source>
+        <translation>戀人</translation>
+    </message>
+    <message>
+        <source>自动生成恋人描述</source>
+        <translation>自動生成戀人描述</translation>
+    </message>
+    <message>
+        <source>伤病</source>
+        <translation>傷病</translation>
+    </message>
+    <message>
+        <source>自动生成伤病描述</source>
+        <translation>自動生成傷病描述</translation>
+    </message>
+    <message>
+        <source>思想</source>
+        <translation>思想</translation>
+    </message>
+    <message>
+        <source>自动生成思想描述</source>
+        <translation>自動生成思想描述</translation>
+    </message>
+    <message>
+        <source>愿望</source>
+        <translation>願望</translation>
+    </message>
+    <message>
+        <source>自动生成愿望描述</source>
+        <translation>自動生成願望描述</translation>
+    </message>
+    <message>
+        <source>误会</source>
+        <translation>誤會</translation>
+    </message>
+    <message>
+        <source>自动生成误会描述</source>
+        <translation>自動生成誤會描述</translation>
+    </message>
+    <message>
+        <source>对手</source>
+        <translation>對手</translation>
+    </message>
+    <message>
+        <source>自动生成对手描述</source>
+        <translation>自動生成對手描述</translation>
+    </message>
+    <message>
+        <source>配角</source>
+        <translation>配角</translation>
+    </message>
+    <message>
+        <source>自动生成配角描述</source>
+        <translation>自動生成配角描述</translation>
+    </message>
+    <message>
+        <source>习惯</source>
+        <translation>習慣</translation>
+    </message>
+    <message>
+        <source>自动生成习惯描述</source>
+        <translation>自動生成習慣描述</translation>
+    </message>
+    <message>
+        <source>死亡</source>
+        <translation>死亡</translation>
+    </message>
+    <message>
+        <source>自动生成死亡描述</source>
+        <translation>自動生成死亡描述</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>自动生成语言描述</source>
+        <translation>自動生成語言描述</translation>
+    </message>
+    <message>
+        <source>武侠</source>
+        <translation>武俠</translation>
+    </message>
+    <message>
+        <source>武侠模板</source>
+        <translation>武俠模板</translation>
+    </message>
+    <message>
+        <source>都市言情</source>
+        <translation>都市言情</translation>
+    </message>
+    <message>
+        <source>都市言情模板</source>
+        <translation>都市言情模板</translation>
+    </message>
+    <message>
+        <source>冒险</source>
+        <translation>冒險</translation>
+    </message>
+    <message>
+        <source>冒险模板</source>
+        <translation>冒險模板</translation>
+    </message>
+    <message>
+        <source>复仇</source>
+        <translation>復仇</translation>
+    </message>
+    <message>
+        <source>复仇模板</source>
+        <translation>復仇模板</translation>
+    </message>
+    <message>
+        <source>恋爱</source>
+        <translation>戀愛</translation>
+    </message>
+    <message>
+        <source>自动生成恋爱描述</source>
+        <translation>自動生成戀愛描述</translation>
+    </message>
+    <message>
+        <source>爱情</source>
+        <translation>愛情</translation>
+    </message>
+    <message>
+        <source>爱情模板</source>
+        <translation>愛情模板</translation>
+    </message>
+    <message>
+        <source>励志</source>
+        <translation>勵志</translation>
+    </message>
+    <message>
+        <source>励志模板</source>
+        <translation>勵志模板</translation>
+    </message>
+    <message>
+        <source>商战</source>
+        <translation>商戰</translation>
+    </message>
+    <message>
+        <source>商战模板</source>
+        <translation>商戰模板</translation>
+    </message>
+    <message>
+        <source>职场</source>
+        <translation>職場</translation>
+    </message>
+    <message>
+        <source>职场模板</source>
+        <translation>職場模板</translation>
+    </message>
+    <message>
+        <source>悬疑</source>
+        <translation>懸疑</translation>
+    </message>
+    <message>
+        <source>悬疑模板</source>
+        <translation>懸疑模板</translation>
+    </message>
+    <message>
+        <source>校园爱情</source>
+        <translation>校園愛情</translation>
+    </message>
+    <message>
+        <source>校园爱情模板</source>
+        <translation>校園愛情模板</translation>
+    </message>
+    <message>
+        <source>科幻</source>
+        <translation>科幻</translation>
+    </message>
+    <message>
+        <source>科幻模板</source>
+        <translation>科幻模板</translation>
+    </message>
+    <message>
+        <source>宫斗</source>
+        <translation>宮鬥</translation>
+    </message>
+    <message>
+        <source>宫斗模板</source>
+        <translation>宮鬥模板</translation>
+    </message>
+    <message>
+        <source>童话</source>
+        <translation>童話</translation>
+    </message>
+    <message>
+        <source>童话模板</source>
+        <translation>童話模板</translation>
+    </message>
+    <message>
+        <source>关系</source>
+        <translation>關係</translation>
+    </message>
+    <message>
+        <source>自动生成关系描述</source>
+        <translation>自動生成關係描述</translation>
+    </message>
+    <message>
+        <source>景观</source>
+        <translation>景觀</translation>
+    </message>
+    <message>
+        <source>自动生成景观描述</source>
+        <translation>自動生成景觀描述</translation>
+    </message>
+    <message>
+        <source>打斗</source>
+        <translation>打鬥</translation>
+    </message>
+    <message>
+        <source>自动生成打斗描述</source>
+        <translation>自動生成打鬥描述</translation>
+    </message>
+    <message>
+        <source>场景</source>
+        <translation>場景</translation>
+    </message>
+    <message>
+        <source>自动生成场景描述</source>
+        <translation>自動生成場景描述</translation>
+    </message>
+    <message>
+        <source>台词</source>
+        <translation>臺詞</translation>
+    </message>
+    <message>
+        <source>自动生成台词描述</source>
+        <translation>自動生成臺詞描述</translation>
+    </message>
+    <message>
+        <source>巧合</source>
+        <translation>巧合</translation>
+    </message>
+    <message>
+        <source>自动生成巧合描述</source>
+        <translation>自動生成巧合描述</translation>
+    </message>
+    <message>
+        <source>情感</source>
+        <translation>情感</translation>
+    </message>
+    <message>
+        <source>自动生成情感描述</source>
+        <translation>自動生成情感描述</translation>
+    </message>
+    <message>
+        <source>男名</source>
+        <translation>男名</translation>
+    </message>
+    <message>
+        <source>批量起男名</source>
+        <translation>批次起男名</translation>
+    </message>
+    <message>
+        <source>女名</source>
+        <translation>女名</translation>
+    </message>
+    <message>
+        <source>批量起女名</source>
+        <translation>批次起女名</translation>
+    </message>
+    <message>
+        <source>称谓</source>
+        <translation>稱謂</translation>
+    </message>
+    <message>
+        <source>批量生成称谓</source>
+        <translation>批次生成稱謂</translation>
+    </message>
+    <message>
+        <source>地名</source>
+        <translation>地名</translation>
+    </message>
+    <message>
+        <source>批量起地名</source>
+        <translation>批次起地名</translation>
+    </message>
+    <message>
+        <source>机构</source>
+        <translation>機構</translation>
+    </message>
+    <message>
+        <source>自动生成机构名称</source>
+        <translation>自動生成機構名稱</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>自动生成媒体名称</source>
+        <translation>自動生成媒體名稱</translation>
+    </message>
+    <message>
+        <source>外星</source>
+        <translation>外星</translation>
+    </message>
+    <message>
+        <source>自动生成外星名称</source>
+        <translation>自動生成外星名稱</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>使用灰色皮肤</source>
+        <translation>使用灰色皮膚</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>使用黑色皮肤</source>
+        <translation>使用黑色皮膚</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>使用红色皮肤</source>
+        <translation>使用紅色皮膚</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>使用绿色皮肤</source>
+        <translation>使用綠色皮膚</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>使用蓝色皮肤</source>
+        <translation>使用藍色皮膚</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>使用紫色皮肤</source>
+        <translation>使用紫色皮膚</translation>
+    </message>
+    <message>
+        <source>粉色</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>使用粉色皮肤</source>
+        <translation>使用粉色皮膚</translation>
+    </message>
+    <message>
+        <source>银色</source>
+        <translation>銀色</translation>
+    </message>
+    <message>
+        <source>使用银色皮肤</source>
+        <translation>使用銀色皮膚</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>使用黄色皮肤</source>
+        <translation>使用黃色皮膚</translation>
+    </message>
+    <message>
+        <source>模板操作</source>
+        <translation>模板操作</translation>
+    </message>
+    <message>
+        <source>打开光标下原子模板</source>
+        <translation>開啟游標下原子模板</translation>
+    </message>
+    <message>
+        <source>文档操作</source>
+        <translation>文件操作</translation>
+    </message>
+    <message>
+        <source>导出为DOC文档</source>
+        <translation>匯出為DOC文件</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>拷贝</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>粘贴为纯文本</source>
+        <translation>貼上為純文字</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>下一个文档窗口</source>
+        <translation>下一個文件視窗</translation>
+    </message>
+    <message>
+        <source>上一个文档窗口</source>
+        <translation>上一個文件視窗</translation>
+    </message>
+    <message>
+        <source>查找和替换</source>
+        <translation>查詢和替換</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>词典查询</source>
+        <translation>詞典查詢</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>&lt;a href="%1"&gt; %2 &lt;/a&gt;</source>
+        <translation>&lt;a href="%1"&gt; %2 &lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>软件名称: </source>
+        <translation>軟體名稱: </translation>
+    </message>
+    <message>
+        <source>软件版本: </source>
+        <translation>軟體版本: </translation>
+    </message>
+    <message>
+        <source>日期: </source>
+        <translation>日期: </translation>
+    </message>
+    <message>
+        <source>Tessarine系列写作软件官网网址:&lt;/p&gt;</source>
+        <translation>Tessarine系列寫作軟體官網網址:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>统计当前文档的字频</source>
+        <translation>統計當前文件的字頻</translation>
+    </message>
+    <message>
+        <source>统计目录里文本文件的字频</source>
+        <translation>統計目錄裡文字檔案的字頻</translation>
+    </message>
+    <message>
+        <source>将当前文档分词</source>
+        <translation>將當前文件分詞</translation>
+    </message>
+    <message>
+        <source>统计当前文档的词频</source>
+        <translation>統計當前文件的詞頻</translation>
+    </message>
+    <message>
+        <source>统计目录里文本文件的词频</source>
+        <translation>統計目錄裡文字檔案的詞頻</translation>
+    </message>
+    <message>
+        <source>标注当前文档每个词的词性</source>
+        <translation>標註當前文件每個詞的詞性</translation>
+    </message>
+    <message>
+        <source>高亮标注当前文档里指定词性的词</source>
+        <translation>高亮標註當前文件裡指定詞性的詞</translation>
+    </message>
+    <message>
+        <source>文本分析</source>
+        <translation>文字分析</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChild</name>
+    <message>
+        <source>读取 %1 失败:
+%2.</source>
+        <translation>讀取 %1 失敗:
+%2.</translation>
+    </message>
+    <message>
+        <source>保存 %1 失败:
+%2</source>
+        <translation>儲存 %1 失敗:
+%2</translation>
+    </message>
+    <message>
+        <source>自动保存 %1 失败: %2</source>
+        <translation>自動儲存 %1 失敗: %2</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>'%1' 含有无法识别的字符, 保存后将无法恢复原文, 确定保存吗?</source>
+        <translation>'%1' 含有無法識別的字元, 儲存後將無法恢復原文, 確定儲存嗎?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>'%1' 含有无法识别的字符, 未自动保存, 请手工保存或另存为</source>
+        <translation>'%1' 含有無法識別的字元, 未自動儲存, 請手工儲存或另存為</translation>
+    </message>
+    <message>
+        <source>当前文档已被修改，但尚未保存，请尽快指定文件名并保存!</source>
+        <translation>當前文件已被修改，但尚未儲存，請儘快指定檔名並儲存!</translation>
+    </message>
+    <message>
+        <source>txt 文件 (*.txt)</source>
+        <translation>txt 檔案 (*.txt)</translation>
+    </message>
+    <message>
+        <source>tsd 文件 (*.tsd)</source>
+        <translation>tsd 檔案 (*.tsd)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>文件: %1 已经存在，确定要覆盖吗?</source>
+        <translation>檔案: %1 已經存在，確定要覆蓋嗎?</translation>
+    </message>
+    <message>
+        <source>'%1' 已经修改，是否保存?</source>
+        <translation>'%1' 已經修改，是否儲存?</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>不儲存</translation>
+    </message>
+    <message>
+        <source>当前文档为只读模式, 请取消只读模式后再修改!</source>
+        <translation>當前文件為只讀模式, 請取消只讀模式後再修改!</translation>
+    </message>
+    <message>
+        <source>没有备选条目</source>
+        <translation>沒有備選條目</translation>
+    </message>
+    <message>
+        <source>剪贴板历史为空</source>
+        <translation>剪貼簿歷史為空</translation>
+    </message>
+    <message>
+        <source>打开数据库模板: </source>
+        <translation>開啟資料庫模板: </translation>
+    </message>
+    <message>
+        <source>打开原子模板: </source>
+        <translation>開啟原子模板: </translation>
+    </message>
+</context>
+<context>
+    <name>NameBuilder</name>
+    <message>
+        <source>批量起男名</source>
+        <translation>批次起男名</translation>
+    </message>
+    <message>
+        <source>批量起女名</source>
+        <translation>批次起女名</translation>
+    </message>
+    <message>
+        <source>自动生成称谓</source>
+        <translation>自動生成稱謂</translation>
+    </message>
+    <message>
+        <source>批量起地名</source>
+        <translation>批次起地名</translation>
+    </message>
+    <message>
+        <source>自动生成机构名称</source>
+        <translation>自動生成機構名稱</translation>
+    </message>
+    <message>
+        <source>自动生成媒体名称</source>
+        <translation>自動生成媒體名稱</translation>
+    </message>
+    <message>
+        <source>自动生成外星名称</source>
+        <translation>自動生成外星名稱</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkAccessManager</name>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>服务器错误, 错误代码: 0x%1</source>
+        <translation>伺服器錯誤, 錯誤程式碼: 0x%1</translation>
+    </message>
+    <message>
+        <source>服务器握手成功。本版本不向服务器发送密码, 账户尚未登录。</source>
+        <translation>伺服器握手成功。本版本不向伺服器傳送密碼, 賬戶尚未登入。</translation>
+    </message>
+    <message>
+        <source>服务器握手失败: 服务器没有提供nonce。</source>
+        <translation>伺服器握手失敗: 伺服器沒有提供nonce。</translation>
     </message>
 </context>
 <context>
@@ -68,6 +4661,1602 @@
     <message>
         <source>无限制</source>
         <translation>無限制</translation>
+    </message>
+</context>
+<context>
+    <name>PluginDetailDialog</name>
+    <message>
+        <source>插件详情</source>
+        <translation>外掛詳情</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>檔名:</translation>
+    </message>
+    <message>
+        <source>加载状态:</source>
+        <translation>載入狀態:</translation>
+    </message>
+    <message>
+        <source>版本:</source>
+        <translation>版本:</translation>
+    </message>
+    <message>
+        <source>日期:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>已加载</source>
+        <translation>已載入</translation>
+    </message>
+    <message>
+        <source>未加载</source>
+        <translation>未載入</translation>
+    </message>
+</context>
+<context>
+    <name>PluginManager</name>
+    <message>
+        <source>错误!</source>
+        <translation>錯誤!</translation>
+    </message>
+    <message>
+        <source>加载推广插件失败!</source>
+        <translation>載入推廣外掛失敗!</translation>
+    </message>
+</context>
+<context>
+    <name>PluginManagerDialog</name>
+    <message>
+        <source>插件管理</source>
+        <translation>外掛管理</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>加载</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>PoemConfigDialog</name>
+    <message>
+        <source>诗歌配置</source>
+        <translation>詩歌配置</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>韵母</source>
+        <translation>韻母</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>行數</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>通用</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>梗概</source>
+        <translation>梗概</translation>
+    </message>
+    <message>
+        <source>章节</source>
+        <translation>章節</translation>
+    </message>
+    <message>
+        <source>语段</source>
+        <translation>語段</translation>
+    </message>
+    <message>
+        <source>润色</source>
+        <translation>潤色</translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation>日誌</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>首选项</source>
+        <translation>首選項</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>提示!</translation>
+    </message>
+    <message>
+        <source>部分偏好设置修改后, 需要重启程序才能生效!</source>
+        <translation>部分偏好設定修改後, 需要重啟程式才能生效!</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogEx</name>
+    <message>
+        <source>首选项</source>
+        <translation>首選項</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>梗概</source>
+        <translation>梗概</translation>
+    </message>
+    <message>
+        <source>章节</source>
+        <translation>章節</translation>
+    </message>
+    <message>
+        <source>语段</source>
+        <translation>語段</translation>
+    </message>
+    <message>
+        <source>润色</source>
+        <translation>潤色</translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation>日誌</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>主程序字号</source>
+        <translation>主程式字號</translation>
+    </message>
+    <message>
+        <source>主程序语言</source>
+        <translation>主程式語言</translation>
+    </message>
+    <message>
+        <source>显示状态栏</source>
+        <translation>顯示狀態列</translation>
+    </message>
+    <message>
+        <source>状态栏里显示日期</source>
+        <translation>狀態列裡顯示日期</translation>
+    </message>
+    <message>
+        <source>状态栏里显示时间</source>
+        <translation>狀態列裡顯示時間</translation>
+    </message>
+    <message>
+        <source>显示每日一贴</source>
+        <translation>顯示每日一貼</translation>
+    </message>
+    <message>
+        <source>显示Tessarine推广标签</source>
+        <translation>顯示Tessarine推廣標籤</translation>
+    </message>
+    <message>
+        <source>显示校对结果对话框</source>
+        <translation>顯示校對結果對話方塊</translation>
+    </message>
+    <message>
+        <source>模板文件占用空间</source>
+        <translation>模板檔案佔用空間</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>本地数据库占用空间</source>
+        <translation>本地資料庫佔用空間</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>系统默认字体</source>
+        <translation>系統預設字型</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>行距</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>(10 - 30)</source>
+        <translation>(10 - 30)</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>高亮显示当前行</source>
+        <translation>高亮顯示當前行</translation>
+    </message>
+    <message>
+        <source>高亮显示自动生成内容</source>
+        <translation>高亮顯示自動生成內容</translation>
+    </message>
+    <message>
+        <source>编辑区背景颜色/图片</source>
+        <translation>編輯區背景顏色/圖片</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>默认文档格式</source>
+        <translation>預設文件格式</translation>
+    </message>
+    <message>
+        <source>自动保存文档每</source>
+        <translation>自動儲存文件每</translation>
+    </message>
+    <message>
+        <source>分钟. (1 - 60)</source>
+        <translation>分鐘. (1 - 60)</translation>
+    </message>
+    <message>
+        <source>自动保存模板每</source>
+        <translation>自動儲存模板每</translation>
+    </message>
+    <message>
+        <source>保存前备份</source>
+        <translation>儲存前備份</translation>
+    </message>
+    <message>
+        <source>保存最近搜索相关信息</source>
+        <translation>儲存最近搜尋相關資訊</translation>
+    </message>
+    <message>
+        <source>个 (0 - 50)</source>
+        <translation>個 (0 - 50)</translation>
+    </message>
+    <message>
+        <source>清空搜索历史记录</source>
+        <translation>清空搜尋歷史記錄</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>当前快捷键</source>
+        <translation>當前快捷鍵</translation>
+    </message>
+    <message>
+        <source>默认快捷键</source>
+        <translation>預設快捷鍵</translation>
+    </message>
+    <message>
+        <source>键值</source>
+        <translation>鍵值</translation>
+    </message>
+    <message>
+        <source>当前选中快捷键</source>
+        <translation>當前選中快捷鍵</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>&lt;font color="red"&gt;快捷键输入有误, 请仔细检查!&lt;/font&gt;</source>
+        <translation>&lt;font color="red"&gt;快捷鍵輸入有誤, 請仔細檢查!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>重置所有快捷键</source>
+        <translation>重置所有快捷鍵</translation>
+    </message>
+    <message>
+        <source>自建模板列表:</source>
+        <translation>自建模板列表:</translation>
+    </message>
+    <message>
+        <source>模板标题</source>
+        <translation>模板標題</translation>
+    </message>
+    <message>
+        <source>模板名</source>
+        <translation>模板名</translation>
+    </message>
+    <message>
+        <source>工具栏样式:</source>
+        <translation>工具欄樣式:</translation>
+    </message>
+    <message>
+        <source>只显示图标</source>
+        <translation>只顯示圖示</translation>
+    </message>
+    <message>
+        <source>只显示文字</source>
+        <translation>只顯示文字</translation>
+    </message>
+    <message>
+        <source>文字在图标右侧</source>
+        <translation>文字在圖示右側</translation>
+    </message>
+    <message>
+        <source>文字在图标下方</source>
+        <translation>文字在圖示下方</translation>
+    </message>
+    <message>
+        <source>启用近义词传递(比如: A = B, B = C, 所以 A = C)</source>
+        <translation>啟用近義詞傳遞(比如: A = B, B = C, 所以 A = C)</translation>
+    </message>
+    <message>
+        <source>最长同义词匹配</source>
+        <translation>最長同義詞匹配</translation>
+    </message>
+    <message>
+        <source>润色时近义词最大长度(越长越精确, 越短速度越快)</source>
+        <translation>潤色時近義詞最大長度(越長越精確, 越短速度越快)</translation>
+    </message>
+    <message>
+        <source>详细显示润色前后的内容 (调试模式)。</source>
+        <translation>詳細顯示潤色前後的內容 (除錯模式)。</translation>
+    </message>
+    <message>
+        <source>日志打印到:</source>
+        <translation>日誌列印到:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>后台屏幕</source>
+        <translation>後臺螢幕</translation>
+    </message>
+    <message>
+        <source>文件 + 后台屏幕</source>
+        <translation>檔案 + 後臺螢幕</translation>
+    </message>
+    <message>
+        <source>请谨慎开启! 日志不会自动清除, 需定期手动清除.</source>
+        <translation>請謹慎開啟! 日誌不會自動清除, 需定期手動清除.</translation>
+    </message>
+    <message>
+        <source>日志等级:</source>
+        <translation>日誌等級:</translation>
+    </message>
+    <message>
+        <source>信息(4)</source>
+        <translation>資訊(4)</translation>
+    </message>
+    <message>
+        <source>致命(3)</source>
+        <translation>致命(3)</translation>
+    </message>
+    <message>
+        <source>严重(2)</source>
+        <translation>嚴重(2)</translation>
+    </message>
+    <message>
+        <source>警告(1)</source>
+        <translation>警告(1)</translation>
+    </message>
+    <message>
+        <source>调试(0)</source>
+        <translation>除錯(0)</translation>
+    </message>
+    <message>
+        <source>请谨慎选择! 等级越低, 信息越多.</source>
+        <translation>請謹慎選擇! 等級越低, 資訊越多.</translation>
+    </message>
+    <message>
+        <source>日志文件夹:</source>
+        <translation>日誌資料夾:</translation>
+    </message>
+    <message>
+        <source>打开日志文件夹</source>
+        <translation>開啟日誌資料夾</translation>
+    </message>
+    <message>
+        <source>自动检测更新，每</source>
+        <translation>自動檢測更新，每</translation>
+    </message>
+    <message>
+        <source>天 (1 - 180)</source>
+        <translation>天 (1 - 180)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>正在启动，请稍后...</source>
+        <translation>正在啟動，請稍後...</translation>
+    </message>
+    <message>
+        <source>版本: </source>
+        <translation>版本: </translation>
+    </message>
+    <message>
+        <source>日期: </source>
+        <translation>日期: </translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>警告!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>确认要删除模板内容以及其包含的子项吗？</source>
+        <translation>確認要刪除模板內容以及其包含的子項嗎？</translation>
+    </message>
+    <message>
+        <source>&amp;O确定</source>
+        <translation>&amp;O確定</translation>
+    </message>
+    <message>
+        <source>&amp;C取消</source>
+        <translation>&amp;C取消</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>当前文档为只读模式, 请取消只读模式后再修改!</source>
+        <translation>當前文件為只讀模式, 請取消只讀模式後再修改!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>提示!</source>
+        <translation>提示!</translation>
+    </message>
+    <message>
+        <source>是否自动换行?</source>
+        <translation>是否自動換行?</translation>
+    </message>
+    <message>
+        <source>模板标题和模板名必须同时填写</source>
+        <translation>模板標題和模板名必須同時填寫</translation>
+    </message>
+    <message>
+        <source>模板名只能是模板文件夹里的文件名, 不能含有 "/"、"\" 或 ".."</source>
+        <translation>模板名只能是模板資料夾裡的檔名, 不能含有 "/"、"\" 或 ".."</translation>
+    </message>
+    <message>
+        <source>模板名必须以 .tsm 结尾</source>
+        <translation>模板名必須以 .tsm 結尾</translation>
+    </message>
+    <message>
+        <source>Tessarine启动画面</source>
+        <translation>Tessarine啟動畫面</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTab</name>
+    <message>
+        <source>txt文件 (纯文本文件)</source>
+        <translation>txt檔案 (純文字檔案)</translation>
+    </message>
+    <message>
+        <source>tsd文件 (Tessarine文档)</source>
+        <translation>tsd檔案 (Tessarine文件)</translation>
+    </message>
+    <message>
+        <source>保存前备份</source>
+        <translation>儲存前備份</translation>
+    </message>
+    <message>
+        <source>默认文档格式</source>
+        <translation>預設文件格式</translation>
+    </message>
+    <message>
+        <source>自动保存模板每</source>
+        <translation>自動儲存模板每</translation>
+    </message>
+    <message>
+        <source>分钟. (1 - 60)</source>
+        <translation>分鐘. (1 - 60)</translation>
+    </message>
+    <message>
+        <source>自动保存文档每</source>
+        <translation>自動儲存文件每</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>在文件中查找</source>
+        <translation>在檔案中查詢</translation>
+    </message>
+    <message>
+        <source>目录:</source>
+        <translation>目錄:</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation>檔名:</translation>
+    </message>
+    <message>
+        <source>(空格分隔)</source>
+        <translation>(空格分隔)</translation>
+    </message>
+    <message>
+        <source>包含内容:</source>
+        <translation>包含內容:</translation>
+    </message>
+    <message>
+        <source>不包含内容:</source>
+        <translation>不包含內容:</translation>
+    </message>
+    <message>
+        <source>当编码未知时, 尝试使用:</source>
+        <translation>當編碼未知時, 嘗試使用:</translation>
+    </message>
+    <message>
+        <source>GB18030</source>
+        <translation>GB18030</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-16</source>
+        <translation>UTF-16</translation>
+    </message>
+    <message>
+        <source>Big5-HKSCS</source>
+        <translation>Big5-HKSCS</translation>
+    </message>
+    <message>
+        <source>忽略字符数超出</source>
+        <translation>忽略字元數超出</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>的结果</source>
+        <translation>的結果</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>个结果</source>
+        <translation>個結果</translation>
+    </message>
+    <message>
+        <source>后</source>
+        <translation>後</translation>
+    </message>
+    <message>
+        <source>最长: %1字符</source>
+        <translation>最長: %1字元</translation>
+    </message>
+    <message>
+        <source>最小值: %1</source>
+        <translation>最小值: %1</translation>
+    </message>
+    <message>
+        <source>最大值: %1</source>
+        <translation>最大值: %1</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>请输入要搜索的字符串！</source>
+        <translation>請輸入要搜尋的字串！</translation>
+    </message>
+    <message>
+        <source>目录不存在: </source>
+        <translation>目錄不存在: </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>正在列出文件...</source>
+        <translation>正在列出檔案...</translation>
+    </message>
+    <message>
+        <source>正在查找,第%1个文件,共%2个文件...</source>
+        <translation>正在查詢,第%1個檔案,共%2個檔案...</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>檔名</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>行號</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>实际内容</source>
+        <translation>實際內容</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>所选条目另存为原子模板</source>
+        <translation>所選條目另存為原子模板</translation>
+    </message>
+    <message>
+        <source>共查找到%1个结果</source>
+        <translation>共查詢到%1個結果</translation>
+    </message>
+    <message>
+        <source>, 其中过滤掉%1</source>
+        <translation>, 其中過濾掉%1</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>個</translation>
+    </message>
+    <message>
+        <source>, 剩余%1</source>
+        <translation>, 剩餘%1</translation>
+    </message>
+    <message>
+        <source> (双击打开相应文件)</source>
+        <translation> (雙擊開啟相應檔案)</translation>
+    </message>
+    <message>
+        <source>; 无法读取%1个文件: </source>
+        <translation>; 無法讀取%1個檔案: </translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultHeader</name>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTab</name>
+    <message>
+        <source>清空搜索历史记录</source>
+        <translation>清空搜尋歷史記錄</translation>
+    </message>
+    <message>
+        <source>保存最近搜索相关信息</source>
+        <translation>儲存最近搜尋相關資訊</translation>
+    </message>
+    <message>
+        <source>个 (0 - 50)</source>
+        <translation>個 (0 - 50)</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsConfigForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>当前快捷键</source>
+        <translation>當前快捷鍵</translation>
+    </message>
+    <message>
+        <source>默认快捷键</source>
+        <translation>預設快捷鍵</translation>
+    </message>
+    <message>
+        <source>键值</source>
+        <translation>鍵值</translation>
+    </message>
+    <message>
+        <source>当前选中快捷键</source>
+        <translation>當前選中快捷鍵</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>&lt;font color="red"&gt;快捷键输入有误, 请仔细检查!&lt;/font&gt;</source>
+        <translation>&lt;font color="red"&gt;快捷鍵輸入有誤, 請仔細檢查!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>重置所有快捷键</source>
+        <translation>重置所有快捷鍵</translation>
+    </message>
+    <message>
+        <source>&lt;font color="red"&gt;快捷键 %1 已用于“%2”, 请另选!&lt;/font&gt;</source>
+        <translation>&lt;font color="red"&gt;快捷鍵 %1 已用於“%2”, 請另選!&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SkeletonTab</name>
+    <message>
+        <source>自建模板输入错误！自建模板不能为空，自建模板文件名必须以 .tsm 结尾!</source>
+        <translation>自建模板輸入錯誤！自建模板不能為空，自建模板檔名必須以 .tsm 結尾!</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>选中</source>
+        <translation>選中</translation>
+    </message>
+    <message>
+        <source>总共</source>
+        <translation>總共</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>行數</translation>
+    </message>
+    <message>
+        <source>字数(包含空格)</source>
+        <translation>字數(包含空格)</translation>
+    </message>
+    <message>
+        <source>字数(不含空格)</source>
+        <translation>字數(不含空格)</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation>統計資訊</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>没有打开的文档</source>
+        <translation>沒有開啟的文件</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInformationDialog</name>
+    <message>
+        <source>系统信息</source>
+        <translation>系統資訊</translation>
+    </message>
+    <message>
+        <source>提交bug时，请一并提供以下信息, 方便分析和定位问题。</source>
+        <translation>提交bug時，請一併提供以下資訊, 方便分析和定位問題。</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>正在获取系统信息...</source>
+        <translation>正在獲取系統資訊...</translation>
+    </message>
+    <message>
+        <source>报告生成时间: </source>
+        <translation>報告生成時間: </translation>
+    </message>
+    <message>
+        <source>软件名称: </source>
+        <translation>軟體名稱: </translation>
+    </message>
+    <message>
+        <source>二进制版本: </source>
+        <translation>二進位制版本: </translation>
+    </message>
+    <message>
+        <source>软件版本: </source>
+        <translation>軟體版本: </translation>
+    </message>
+    <message>
+        <source>Build类型: </source>
+        <translation>Build型別: </translation>
+    </message>
+    <message>
+        <source>Compiler版本: </source>
+        <translation>Compiler版本: </translation>
+    </message>
+    <message>
+        <source>日期: </source>
+        <translation>日期: </translation>
+    </message>
+    <message>
+        <source>Qt版本: </source>
+        <translation>Qt版本: </translation>
+    </message>
+    <message>
+        <source>buildAbi: </source>
+        <translation>buildAbi: </translation>
+    </message>
+    <message>
+        <source>buildCpuArchitecture: </source>
+        <translation>buildCpuArchitecture: </translation>
+    </message>
+    <message>
+        <source>currentCpuArchitecture: </source>
+        <translation>currentCpuArchitecture: </translation>
+    </message>
+    <message>
+        <source>kernelVersion: </source>
+        <translation>kernelVersion: </translation>
+    </message>
+    <message>
+        <source>prettyProductName: </source>
+        <translation>prettyProductName: </translation>
+    </message>
+    <message>
+        <source>productType: </source>
+        <translation>productType: </translation>
+    </message>
+    <message>
+        <source>productVersion: </source>
+        <translation>productVersion: </translation>
+    </message>
+    <message>
+        <source>machineHostName: </source>
+        <translation>machineHostName: </translation>
+    </message>
+    <message>
+        <source>locale: </source>
+        <translation>locale: </translation>
+    </message>
+    <message>
+        <source>applicationFilePath: </source>
+        <translation>applicationFilePath: </translation>
+    </message>
+    <message>
+        <source>applicationName: </source>
+        <translation>applicationName: </translation>
+    </message>
+    <message>
+        <source>applicationPid: </source>
+        <translation>applicationPid: </translation>
+    </message>
+    <message>
+        <source>applicationVersion: </source>
+        <translation>applicationVersion: </translation>
+    </message>
+    <message>
+        <source>arguments: </source>
+        <translation>arguments: </translation>
+    </message>
+    <message>
+        <source>libraryPaths: </source>
+        <translation>libraryPaths: </translation>
+    </message>
+    <message>
+        <source>organizationDomain: </source>
+        <translation>organizationDomain: </translation>
+    </message>
+    <message>
+        <source>organizationName: </source>
+        <translation>organizationName: </translation>
+    </message>
+    <message>
+        <source>System Environment:</source>
+        <translation>System Environment:</translation>
+    </message>
+    <message>
+        <source>(命令不存在或无法运行: %1)</source>
+        <translation>(命令不存在或無法執行: %1)</translation>
+    </message>
+    <message>
+        <source>(命令超过 %1 毫秒未结束, 已终止)</source>
+        <translation>(命令超過 %1 毫秒未結束, 已終止)</translation>
+    </message>
+</context>
+<context>
+    <name>TSFileSystemModel</name>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>型別</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>修改日期</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDialog</name>
+    <message>
+        <source>搜索</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
+    </message>
+    <message>
+        <source>搜索多关键词时，各关键词的组合关系。</source>
+        <translation>搜尋多關鍵詞時，各關鍵詞的組合關係。</translation>
+    </message>
+    <message>
+        <source>上个</source>
+        <translation>上個</translation>
+    </message>
+    <message>
+        <source>下个</source>
+        <translation>下個</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>替换当前条目下全部</source>
+        <translation>替換當前條目下全部</translation>
+    </message>
+    <message>
+        <source>替换当前模板下全部</source>
+        <translation>替換當前模板下全部</translation>
+    </message>
+    <message>
+        <source>多关键词以空格隔开。</source>
+        <translation>多關鍵詞以空格隔開。</translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation>與</translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>以...开头</source>
+        <translation>以...開頭</translation>
+    </message>
+    <message>
+        <source>以...结尾</source>
+        <translation>以...結尾</translation>
+    </message>
+    <message>
+        <source>单字</source>
+        <translation>單字</translation>
+    </message>
+    <message>
+        <source>二字</source>
+        <translation>二字</translation>
+    </message>
+    <message>
+        <source>三字</source>
+        <translation>三字</translation>
+    </message>
+    <message>
+        <source>四字</source>
+        <translation>四字</translation>
+    </message>
+    <message>
+        <source>四字以上</source>
+        <translation>四字以上</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>当前: %1, 搜索结果: %2, 总共: %3</source>
+        <translation>當前: %1, 搜尋結果: %2, 總共: %3</translation>
+    </message>
+    <message>
+        <source>错误!</source>
+        <translation>錯誤!</translation>
+    </message>
+    <message>
+        <source>当前模板是只读模式，如要修改此模板，请取消只读模式！</source>
+        <translation>當前模板是隻讀模式，如要修改此模板，請取消只讀模式！</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateListTab</name>
+    <message>
+        <source>模板标题</source>
+        <translation>模板標題</translation>
+    </message>
+    <message>
+        <source>模板名</source>
+        <translation>模板名</translation>
+    </message>
+    <message>
+        <source>自建模板列表:</source>
+        <translation>自建模板列表:</translation>
+    </message>
+    <message>
+        <source>错误!</source>
+        <translation>錯誤!</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2。</source>
+        <translation>第 %1 行: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>TextToTemplateDialog</name>
+    <message>
+        <source>文本分拆为模板条目</source>
+        <translation>文字分拆為模板條目</translation>
+    </message>
+    <message>
+        <source>原文:</source>
+        <translation>原文:</translation>
+    </message>
+    <message>
+        <source>分割符选项:</source>
+        <translation>分割符選項:</translation>
+    </message>
+    <message>
+        <source>全角</source>
+        <translation>全形</translation>
+    </message>
+    <message>
+        <source>半角</source>
+        <translation>半形</translation>
+    </message>
+    <message>
+        <source>分拆结果包含分割符</source>
+        <translation>分拆結果包含分割符</translation>
+    </message>
+    <message>
+        <source>剔除空条目</source>
+        <translation>剔除空條目</translation>
+    </message>
+    <message>
+        <source>不区分大小写</source>
+        <translation>不區分大小寫</translation>
+    </message>
+    <message>
+        <source>句号(。.)</source>
+        <translation>句號(。.)</translation>
+    </message>
+    <message>
+        <source>逗号(，,)</source>
+        <translation>逗號(，,)</translation>
+    </message>
+    <message>
+        <source>问号(？?)</source>
+        <translation>問號(？?)</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>其它1:</source>
+        <translation>其它1:</translation>
+    </message>
+    <message>
+        <source>其它3:</source>
+        <translation>其它3:</translation>
+    </message>
+    <message>
+        <source>分号(；;)</source>
+        <translation>分號(；;)</translation>
+    </message>
+    <message>
+        <source>叹号(！!)</source>
+        <translation>歎號(！!)</translation>
+    </message>
+    <message>
+        <source>换行符</source>
+        <translation>換行符</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>其它2:</source>
+        <translation>其它2:</translation>
+    </message>
+    <message>
+        <source>其它4:</source>
+        <translation>其它4:</translation>
+    </message>
+    <message>
+        <source>分拆结果:</source>
+        <translation>分拆結果:</translation>
+    </message>
+    <message>
+        <source>点击"确认"后, 分拆后的模板条目加入:</source>
+        <translation>點選"確認"後, 分拆後的模板條目加入:</translation>
+    </message>
+    <message>
+        <source>当前模板</source>
+        <translation>當前模板</translation>
+    </message>
+    <message>
+        <source>自动识别出的一个或多个模板</source>
+        <translation>自動識別出的一個或多個模板</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>请手动选择要加入的模板， 然后重试！</source>
+        <translation>請手動選擇要加入的模板， 然後重試！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>第一个模板名称之前的 %1 个条目没有加入任何模板。</source>
+        <translation>第一個模板名稱之前的 %1 個條目沒有加入任何模板。</translation>
+    </message>
+</context>
+<context>
+    <name>TreeWidget</name>
+    <message>
+        <source>复制条目</source>
+        <translation>複製條目</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>正在检测最新版本，请稍后...</source>
+        <translation>正在檢測最新版本，請稍後...</translation>
+    </message>
+    <message>
+        <source>软件升级</source>
+        <translation>軟體升級</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>正在下载, 请等待当前下载完成或取消后再检测更新。</source>
+        <translation>正在下載, 請等待當前下載完成或取消後再檢測更新。</translation>
+    </message>
+    <message>
+        <source>继续升级前请先备份您修改过的模板和其他文档，升级过程会覆盖您修改过的内容。</source>
+        <translation>繼續升級前請先備份您修改過的模板和其他文件，升級過程會覆蓋您修改過的內容。</translation>
+    </message>
+    <message>
+        <source>保存临时文件错误:%1:%2</source>
+        <translation>儲存臨時檔案錯誤:%1:%2</translation>
+    </message>
+    <message>
+        <source>下载文件: %1
+保存为:%2</source>
+        <translation>下載檔案: %1
+儲存為:%2</translation>
+    </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>下載已取消</translation>
+    </message>
+    <message>
+        <source>重定向次数过多</source>
+        <translation>重定向次數過多</translation>
+    </message>
+    <message>
+        <source>不接受的重定向地址: %1</source>
+        <translation>不接受的重定向地址: %1</translation>
+    </message>
+    <message>
+        <source>拒绝从https重定向到http: %1</source>
+        <translation>拒絕從https重定向到http: %1</translation>
+    </message>
+    <message>
+        <source>下载失败: %1。</source>
+        <translation>下載失敗: %1。</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>检测失败!</source>
+        <translation>檢測失敗!</translation>
+    </message>
+    <message>
+        <source>检测失败: 无法读取服务器上的版本文件。</source>
+        <translation>檢測失敗: 無法讀取伺服器上的版本檔案。</translation>
+    </message>
+    <message>
+        <source>请到Tessarine官方网站下载最新版本！</source>
+        <translation>請到Tessarine官方網站下載最新版本！</translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;或者直接点击 "软件升级" 按钮&lt;/div&gt;</source>
+        <translation>&lt;div&gt;或者直接點選 "軟體升級" 按鈕&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>修复/覆盖安装</source>
+        <translation>修復/覆蓋安裝</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;软件已经是最新版本!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;軟體已經是最新版本!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;当前版本: %1</source>
+        <translation>&lt;p&gt;當前版本: %1</translation>
+    </message>
+    <message>
+        <source>发布日期: %2</source>
+        <translation>釋出日期: %2</translation>
+    </message>
+    <message>
+        <source>最新版本: %3</source>
+        <translation>最新版本: %3</translation>
+    </message>
+    <message>
+        <source>发布日期: %4</source>
+        <translation>釋出日期: %4</translation>
+    </message>
+    <message>
+        <source>获取升级包地址失败!</source>
+        <translation>獲取升級包地址失敗!</translation>
+    </message>
+    <message>
+        <source>升级包校验失败: 服务器没有提供安装包的SHA-256校验值。</source>
+        <translation>升級包校驗失敗: 伺服器沒有提供安裝包的SHA-256校驗值。</translation>
+    </message>
+    <message>
+        <source>升级包校验失败: 服务器没有提供安装包的SHA-256校验值, 未下载安装包。</source>
+        <translation>升級包校驗失敗: 伺服器沒有提供安裝包的SHA-256校驗值, 未下載安裝包。</translation>
+    </message>
+    <message>
+        <source>升级包校验失败: 下载的安装包与服务器公布的SHA-256校验值不符, 已删除。</source>
+        <translation>升級包校驗失敗: 下載的安裝包與伺服器公佈的SHA-256校驗值不符, 已刪除。</translation>
+    </message>
+    <message>
+        <source>, 重新打开软件, 即可完成升级。</source>
+        <translation>, 重新開啟軟體, 即可完成升級。</translation>
+    </message>
+    <message>
+        <source>, 重新打开软件后, 请按系统提示完成软件升级.</source>
+        <translation>, 重新開啟軟體後, 請按系統提示完成軟體升級.</translation>
+    </message>
+    <message>
+        <source>最新软件安装包下载完成: %1</source>
+        <translation>最新軟體安裝包下載完成: %1</translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;本系统不能直接运行该安装包: 退出Tessarine时将打开安装包所在的文件夹。&lt;/div&gt;</source>
+        <translation>&lt;div&gt;本系統不能直接執行該安裝包: 退出Tessarine時將開啟安裝包所在的資料夾。&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>安装包在下载后被改动, 已删除, 不会打开。请重新检测更新。</source>
+        <translation>安裝包在下載後被改動, 已刪除, 不會開啟。請重新檢測更新。</translation>
+    </message>
+    <message>
+        <source>Tessarine退出后，请按照提示完成剩余升级流程，下次启动Tessarine，您将使用更新后的版本。</source>
+        <translation>Tessarine退出後，請按照提示完成剩餘升級流程，下次啟動Tessarine，您將使用更新後的版本。</translation>
+    </message>
+    <message>
+        <source>安装包所在的文件夹将被打开: %1</source>
+        <translation>安裝包所在的資料夾將被開啟: %1</translation>
+    </message>
+    <message>
+        <source>&lt;div&gt;请到Tessarine官方网站下载最新版本！&lt;/div&gt;</source>
+        <translation>&lt;div&gt;請到Tessarine官方網站下載最新版本！&lt;/div&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTab</name>
+    <message>
+        <source>自动检测更新，每</source>
+        <translation>自動檢測更新，每</translation>
+    </message>
+    <message>
+        <source>天 (1 - 180)</source>
+        <translation>天 (1 - 180)</translation>
+    </message>
+</context>
+<context>
+    <name>WordCloudDialog</name>
+    <message>
+        <source>配置词云</source>
+        <translation>配置詞雲</translation>
+    </message>
+    <message>
+        <source>背景图片</source>
+        <translation>背景圖片</translation>
+    </message>
+    <message>
+        <source>请选择背景图片</source>
+        <translation>請選擇背景圖片</translation>
+    </message>
+    <message>
+        <source>文件不存在或无法打开</source>
+        <translation>檔案不存在或無法開啟</translation>
+    </message>
+    <message>
+        <source>最大字号</source>
+        <translation>最大字號</translation>
+    </message>
+    <message>
+        <source>最多单词数</source>
+        <translation>最多單詞數</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>选择素材图片</source>
+        <translation>選擇素材圖片</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.bmp)</source>
+        <translation>圖片檔案 (*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>WordEvaluateDialog</name>
+    <message>
+        <source>单词级测评</source>
+        <translation>單詞級測評</translation>
+    </message>
+    <message>
+        <source>统计目标</source>
+        <translation>統計目標</translation>
+    </message>
+    <message>
+        <source>当前文件</source>
+        <translation>當前檔案</translation>
+    </message>
+    <message>
+        <source>选择目录</source>
+        <translation>選擇目錄</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>图表类型</source>
+        <translation>圖表型別</translation>
+    </message>
+    <message>
+        <source>饼图</source>
+        <translation>餅圖</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>柱狀圖</translation>
+    </message>
+    <message>
+        <source>图标信息</source>
+        <translation>圖示資訊</translation>
+    </message>
+    <message>
+        <source>图标尺寸</source>
+        <translation>圖示尺寸</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>只显示前</source>
+        <translation>只顯示前</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>高頻詞</translation>
+    </message>
+    <message>
+        <source>包含高频虚词</source>
+        <translation>包含高頻虛詞</translation>
+    </message>
+    <message>
+        <source>包括非中文字符</source>
+        <translation>包括非中文字元</translation>
+    </message>
+    <message>
+        <source>包括一个字构成的词</source>
+        <translation>包括一個字構成的詞</translation>
+    </message>
+</context>
+<context>
+    <name>XmlWriter</name>
+    <message>
+        <source>无效的原子模板名称: </source>
+        <translation>無效的原子模板名稱: </translation>
+    </message>
+    <message>
+        <source>模板文件不存在或模板格式错误: </source>
+        <translation>模板檔案不存在或模板格式錯誤: </translation>
+    </message>
+    <message>
+        <source>保存原子模板库失败: </source>
+        <translation>儲存原子模板庫失敗: </translation>
+    </message>
+    <message>
+        <source>, 原因: </source>
+        <translation>, 原因: </translation>
+    </message>
+</context>
+<context>
+    <name>saveFileSafely</name>
+    <message>
+        <source>无法保留原文件 %1: %2</source>
+        <translation>無法保留原檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>无法保留原文件 %1</source>
+        <translation>無法保留原檔案 %1</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>寫入失敗</translation>
+    </message>
+    <message>
+        <source>无法保留备份文件 %1: %2</source>
+        <translation>無法保留備份檔案 %1: %2</translation>
     </message>
 </context>
 </TS>

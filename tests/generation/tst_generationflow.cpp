@@ -25,10 +25,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <cstdlib>
@@ -164,6 +166,9 @@ private slots:
     void plainTextDeliveries_data();
     void plainTextDeliveries();
     void poemFromTheForm();
+    void storyArcs_data();
+    void storyArcs();
+    void nameBoxesOfferNames();
 
 private:
     // A new window, as at the next start; the settings go unless kept.
@@ -672,4 +677,68 @@ void TestGenerationFlow::poemFromTheForm()
 }
 
 TESSARINE_TEST_MAIN(TestGenerationFlow)
+void TestGenerationFlow::storyArcs_data()
+{
+    QTest::addColumn<QString>("opener");
+    // The synopsis menu's stories and the chapter menu's pieces.
+    for (const char *text : {"梗概", "宫斗", "童话", "科幻", "都市言情", "武侠", "冒险", "爱情", "复仇",
+                             "励志", "商战", "职场", "悬疑", "校园爱情", "人物", "故事", "开头", "搭讪",
+                             "对话", "相爱", "打斗", "战争"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+// Twenty runs of a story generator: each tells one arc of at least five
+// paragraphs, none said twice, and the runs seldom tell it alike.
+void TestGenerationFlow::storyArcs()
+{
+    QFETCH(QString, opener);
+    std::srand(7);
+    fillForm(window->autoGenInputDialog, 3);
+    QSet<QString> runs;
+    for (int run = 0; run < 20; ++run) {
+        clearDocuments();
+        window->newFile();
+        QAction *action = this->action(opener);
+        QVERIFY2(action, qPrintable(opener));
+        action->trigger();
+        clickOk(window->autoGenInputDialog);
+
+        QStringList paragraphs;
+        QSet<QString> arcOfRun;
+        QTextDocument *document = window->activeMdiChild()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(!paragraphs.contains(block.text()), qPrintable(block.text()));
+            paragraphs << block.text();
+            auto *holder = dynamic_cast<TextBlockUserData *>(block.userData());
+            QVERIFY(holder && holder->templateReferenceList.size() >= 2);
+            arcOfRun.insert(holder->templateReferenceList.at(1)->fileName);
+        }
+        QVERIFY2(paragraphs.size() >= 5, qPrintable(paragraphs.join(QLatin1Char('\n'))));
+        QCOMPARE(arcOfRun.size(), 1);
+        runs.insert(paragraphs.join(QLatin1Char('\n')));
+    }
+    QVERIFY2(runs.size() >= 10, qPrintable(QString::number(runs.size())));
+}
+
+void TestGenerationFlow::nameBoxesOfferNames()
+{
+    // Each name box offers names: the hero men's, the heroine women's.
+    AutoGenInputDialog *form = window->autoGenInputDialog;
+    auto offered = [form](const char *box) {
+        QStringList names;
+        auto *comboBox = form->findChild<QComboBox *>(QString::fromLatin1(box));
+        for (int i = 1; comboBox && i < comboBox->count(); ++i)
+            names << comboBox->itemText(i);
+        return names;
+    };
+    const QStringList men = offered("comboBoxMan1Name");
+    const QStringList women = offered("comboBoxWoman1Name");
+    QVERIFY(men.size() >= 20 && women.size() >= 20);
+    QVERIFY(offered("comboBoxOpponent2Name").size() >= 20);
+    QCOMPARE(offered("comboBoxMaleSupportRole3"), men);
+    QCOMPARE(offered("comboBoxFemaleSupportRole1"), women);
+    for (const QString &name : men)
+        QVERIFY2(!women.contains(name), qPrintable(name));
+}
+
 #include "tst_generationflow.moc"

@@ -36,6 +36,8 @@ private slots:
     void novelReset();
     void advertisementFields_data();
     void advertisementFields();
+    void productDetailsFollowTheClass_data();
+    void productDetailsFollowTheClass();
     void batchAtConstruction_data();
     void batchAtConstruction();
     void batchCheckBoxSwitchesMode();
@@ -110,9 +112,15 @@ void TestInputForms::initTestCase()
     QDir(QStringLiteral("List")).removeRecursively();
     writeFile(QStringLiteral("List/职业.txt"), "医生\r\n\r\n教师\r\n");
     writeFile(QStringLiteral("List/场景.txt"), "码头\n山顶");
+    writeFile(QStringLiteral("List/男人名.txt"), "林远\n");
+    writeFile(QStringLiteral("List/女人名.txt"), "苏晴\n林晚照\n");
     writeFile(QStringLiteral("List/广告/关键词.txt"), "快\n好\n");
     writeFile(QStringLiteral("List/广告/年龄.txt"), "30\n40\n");
     writeFile(QStringLiteral("List/广告/产品名.txt"), "\xEF\xBB\xBF茶\n");
+    writeFile(QStringLiteral("List/广告/产品类别.txt"), "灯具 灯\n食品 茶 龙井\n");
+    writeFile(QStringLiteral("List/广告/工艺.txt"), "通用工艺\n");
+    writeFile(QStringLiteral("List/广告/类别/灯具/工艺.txt"), "压铸\n打磨\n");
+    writeFile(QStringLiteral("List/广告/类别/食品/工艺.txt"), "烘焙\n");
 }
 
 void TestInputForms::init()
@@ -167,7 +175,7 @@ void TestInputForms::historyRoundTrip()
     storeHistory(QStringLiteral("autogen/Man1Name"), {QStringLiteral("错键")});
     {
         AutoGenInputDialog form(nullptr);
-        QCOMPARE(items(form.comboBoxMan1Name), QStringList{""});
+        QCOMPARE(items(form.comboBoxMan1Name), (QStringList{"", "林远"}));
         QSettings settings;
         for (const char *name : {"李四", "张三"}) {
             form.comboBoxMan1Name->setEditText(QString::fromUtf8(name));
@@ -182,7 +190,7 @@ void TestInputForms::historyRoundTrip()
     QCOMPARE(file.value(QStringLiteral("Autogen/Man1Name/2/Key")).toString(), QStringLiteral("李四"));
 
     AutoGenInputDialog again(nullptr);
-    QCOMPARE(items(again.comboBoxMan1Name), (QStringList{"张三", "李四", ""}));
+    QCOMPARE(items(again.comboBoxMan1Name), (QStringList{"张三", "李四", "", "林远"}));
     QCOMPARE(again.comboBoxMan1Name->currentText(), QStringLiteral("张三"));
     QCOMPARE(placeholder(again.comboBoxMan1Name), QString());
     QCOMPARE(again.readSettings(QStringLiteral("Autogen/Man1Name"), again.comboBoxWoman1Name), 2);
@@ -198,8 +206,11 @@ void TestInputForms::novelFields_data()
     QTest::newRow("one list feeds every person") << "comboBoxOpponent3Occupation" << occupations << true;
     QTest::newRow("numbered fields") << "comboBoxScene4" << QStringList{"", "码头", "山顶"} << true;
     QTest::newRow("missing list") << "comboBoxMan1Weapon" << QStringList{""} << false;
-    QTest::newRow("name field") << "comboBoxWoman1Name" << QStringList{""} << true;
-    QTest::newRow("supporting role") << "comboBoxFemaleSupportRole2" << QStringList{""} << true;
+    const QStringList womenNames{"", "苏晴", "林晚照"};
+    QTest::newRow("name field, names of her gender") << "comboBoxWoman1Name" << womenNames << true;
+    QTest::newRow("supporting role, same list") << "comboBoxFemaleSupportRole2" << womenNames << true;
+    QTest::newRow("male supporting role") << "comboBoxMaleSupportRole1" << QStringList{"", "林远"} << true;
+    QTest::newRow("opponent, mixed list missing") << "comboBoxOpponent1Name" << QStringList{""} << false;
 }
 
 void TestInputForms::novelFields()
@@ -294,7 +305,7 @@ void TestInputForms::novelReset()
         QVERIFY(!settings.childGroups().contains(QStringLiteral("autogen")));
         for (QComboBox *comboBox : form.findChildren<QComboBox *>())
             QVERIFY2(comboBox->currentText().isEmpty(), qPrintable(comboBox->objectName()));
-        QCOMPARE(items(form.comboBoxMan1Name), (QStringList{"张三", ""}));
+        QCOMPARE(items(form.comboBoxMan1Name), (QStringList{"张三", "", "林远"}));
         QCOMPARE(form.getName(), QStringLiteral("稿"));
 
         // The entries still shown are written again by the next run.
@@ -343,6 +354,39 @@ void TestInputForms::advertisementFields()
     QCOMPARE(items(comboBox), expectedItems);
     QCOMPARE(comboBox->currentIndex(), 0);
     QCOMPARE(placeholder(comboBox), hasPlaceholder ? QStringLiteral("在此选择或输入") : QString());
+}
+
+void TestInputForms::productDetailsFollowTheClass_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("advertisement") << "advertisement";
+    QTest::newRow("advertorial") << "advertorial";
+}
+
+void TestInputForms::productDetailsFollowTheClass()
+{
+    QFETCH(QString, kind);
+    storeHistory(QStringLiteral("advertisement/ProductName"), {QStringLiteral("龙井")});
+    QScopedPointer<QDialog> form(newForm(kind));
+    auto *product = form->findChild<QComboBox *>(QStringLiteral("comboBoxProductName"));
+    auto *process = form->findChild<QComboBox *>(QStringLiteral("comboBoxProcess"));
+    auto *material = form->findChild<QComboBox *>(QStringLiteral("comboBoxMaterial"));
+    QVERIFY(product && process && material);
+    // The stored product is a food: the food's processes.
+    QCOMPARE(items(process), (QStringList{"", "烘焙"}));
+    process->setCurrentIndex(1);
+
+    // A lamp: the lamp's processes, and the food process goes.
+    product->setEditText(QStringLiteral("护眼台灯"));
+    QCOMPARE(items(process), (QStringList{"", "压铸", "打磨"}));
+    QCOMPARE(process->currentText(), QString());
+    QCOMPARE(items(material), QStringList{""});
+
+    // A product of no class: the general list; a typed detail stays.
+    process->setEditText(QStringLiteral("自研工艺"));
+    product->setEditText(QStringLiteral("无名之物"));
+    QCOMPARE(items(process), (QStringList{"", "通用工艺"}));
+    QCOMPARE(process->currentText(), QStringLiteral("自研工艺"));
 }
 
 void TestInputForms::batchAtConstruction_data()

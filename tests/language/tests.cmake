@@ -6,6 +6,7 @@ tessarine_add_test(tst_statisticsdialog ${CMAKE_CURRENT_SOURCE_DIR}/language/tst
 tessarine_add_test(tst_embellish ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_embellish.cpp)
 tessarine_add_test(tst_segmentation ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_segmentation.cpp)
 tessarine_add_test(tst_worddatabases ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_worddatabases.cpp)
+tessarine_add_test(tst_wordpairs ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_wordpairs.cpp)
 tessarine_add_test(tst_analysiscommands ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_analysiscommands.cpp)
 tessarine_add_test(tst_dictionarydock ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_dictionarydock.cpp)
 tessarine_add_test(tst_documentmarking ${CMAKE_CURRENT_SOURCE_DIR}/language/tst_documentmarking.cpp)

@@ -96,6 +96,7 @@ private slots:
     void dryRunMarksTheWord();
     void dryRunsKeepTheText_data();
     void dryRunsKeepTheText();
+    void descriptiveIdiomsAreMarked();
     void rewritingRuns_data();
     void rewritingRuns();
     void threadCountsAgree_data();
@@ -247,6 +248,20 @@ void TestDocumentMarking::dryRunsKeepTheText()
     QVERIFY(!window->statusBar()->currentMessage().isEmpty());
 }
 
+// Descriptive idioms are marked with the adjectives; a narrative idiom is not.
+void TestDocumentMarking::descriptiveIdiomsAreMarked()
+{
+    MdiChild *editor = documentWith(QStringLiteral("孩子们兴高采烈，画得栩栩如生，却画蛇添足。"));
+    QVERIFY(editor);
+    gp_adjectiveWordMarkAct->trigger();
+    QStringList marked;
+    for (const Mark &mark : marksOf(editor->document()))
+        marked << mark.text;
+    QVERIFY2(marked.contains(QStringLiteral("兴高采烈")), qPrintable(marked.join(QLatin1Char(' '))));
+    QVERIFY2(marked.contains(QStringLiteral("栩栩如生")), qPrintable(marked.join(QLatin1Char(' '))));
+    QVERIFY2(!marked.contains(QStringLiteral("画蛇添足")), qPrintable(marked.join(QLatin1Char(' '))));
+}
+
 void TestDocumentMarking::rewritingRuns_data()
 {
     QTest::addColumn<QAction *>("action");
@@ -254,7 +269,8 @@ void TestDocumentMarking::rewritingRuns_data()
     QTest::addColumn<int>("verbose");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("近义词润色") << gp_synonymEmbellishAct << "她很美丽。\n\t a<b>&c" << 0
-                           << QStringList{"她很漂亮。\n\t a<b>&c", "她很秀丽。\n\t a<b>&c", "她很美好。\n\t a<b>&c"};
+                           << QStringList{"她很漂亮。\n\t a<b>&c", "她很秀丽。\n\t a<b>&c", "她很美好。\n\t a<b>&c",
+                                          "她很好看。\n\t a<b>&c", "她很靓丽。\n\t a<b>&c"};
     QTest::newRow("一键校对") << gp_autoSpellingCorrectionAct << "即然来了 a<b>&c" << 0
                           << QStringList{"既然来了 a<b>&c"};
     QTest::newRow("一键校对, both versions") << gp_autoSpellingCorrectionAct << "即然来了" << 1
@@ -346,11 +362,11 @@ void TestDocumentMarking::cancelKeepsTheText()
     QCOMPARE(cancelText, QStringLiteral("中止"));
     QCOMPARE(maximum, lines.size());
     QCOMPARE(editor->toPlainText(), text);
-    // The first lines are marked (three marks each), the others plain.
+    // The first lines are marked (今天 and 美丽), the others plain.
     const QList<Mark> marks = marksOf(editor->document());
-    QVERIFY2(marks.size() % 3 == 0, qPrintable(QString::number(marks.size())));
+    QVERIFY2(marks.size() % 2 == 0, qPrintable(QString::number(marks.size())));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("标记近义词 %1 处").arg(marks.size()));
-    const int marked = marks.size() / 3;
+    const int marked = marks.size() / 2;
     if (marked > 0)
         QCOMPARE(marks.last().href, QStringLiteral("美丽#%1").arg(marks.size() - 1));
     if (marked < lines.size()) {

@@ -118,6 +118,44 @@ bool isHan(const QString &word)
     return !word.isEmpty();
 }
 
+// A four-character idiom that describes a quality or a state: reduplicated
+// (轰轰烈烈), negated or paired as 无A无B / 不A不B (无忧无虑), a simile
+// (栩栩如生), or one of the descriptive openings and endings below.
+bool isDescriptiveIdiom(const QString &word)
+{
+    static const QStringList openings = QStringLiteral(
+        "不可 无可 毫不 毫无 一无 若无 目不 目瞪 神采 兴致 意气 垂头 有条 井井 面红 眉开 眉飞 心花 心旷 心平 "
+        "心烦 心惊 心急 心满 心甘 怒气 喜气 朝气 死气 和颜 愁眉 泪流 汗流 骨瘦 弱不 膀大 身强 眉清 面黄 衣衫 "
+        "蓬头 亭亭 楚楚 花容 闭月 沉鱼 国色 倾国 美不 金碧 富丽 古色 五彩 五光 万紫 绚丽 光彩 灯火 鸟语 山清 "
+        "风和 春光 秋高 天寒 冰天 烈日 晴空 波光 波涛 惊涛 狂风 风平 雷厉 风驰 一丝 一尘 一清 一模 一成 千篇 "
+        "千差 千奇 千姿 五花 包罗 应有 琳琅 比比 寥寥 屈指 人山 人声 车水 门庭 鸦雀 万籁 热火 平易 和蔼 彬彬 "
+        "文质 温文 落落 气宇 虎背 不卑 趾高 盛气 咄咄 目中 自命 虚怀 赤胆 光明 襟怀 表里 心口 口是 阳奉 笑里 "
+        "口蜜 老谋 老奸 居心 别有 心狠 凶神 穷凶 惨不 触目 怵目 毛骨 惊心 魂飞 胆战 惶惶 惊慌 手足 手忙 坐立 "
+        "忐忑 提心 焦头 迫不 急不 刻不 千钧 危在 岌岌 摇摇 奄奄 气息 生龙 活蹦 神清 容光 红光 满腔 情深 情真 "
+        "如胶 形影 同心 齐心 众志 全神 聚精 专心 心无 兴高 欢天 喜出 喜笑 笑逐 手舞 乐不 乐此 得意 自鸣 踌躇 "
+        "春风 扬眉 津津 兴味 味同 枯燥 平淡 百无 闷闷 郁郁 忧心 唉声 长吁 灰心 心灰 万念 悲痛 痛不 肝肠 泣不 "
+        "泪如 啼笑 怒发 怒不 暴跳 气急 火冒 怒火 咬牙 横眉 勃然 恼羞 怒目")
+        .split(QLatin1Char(' '));
+    static const QStringList endings = QStringLiteral(
+        "然 不已 不堪 无比 之至 万分 非凡 无穷 无际 不绝 不休 十足 满面 满怀 过人 出众 绝伦 焕发 奕奕 洋洋 "
+        "勃勃 凛凛 翩翩 楚楚 济济 累累 淋漓 盎然 不振 不安 不宁 如生 可掬 可亲 可爱 可憎 动人 夺目 宜人")
+        .split(QLatin1Char(' '));
+    if (word.size() != 4 || !isHan(word))
+        return false;
+    const QChar a = word.at(0), b = word.at(1), c = word.at(2), d = word.at(3);
+    if (a == b && c == d)
+        return true;
+    if (a == c && b != d && QStringLiteral("无不有非半大").contains(a))
+        return true;
+    if (QStringLiteral("如若似").contains(b) || QStringLiteral("如若似").contains(c))
+        return true;
+    for (const QString &ending : endings) {
+        if (word.endsWith(ending))
+            return true;
+    }
+    return openings.contains(word.left(2));
+}
+
 QStringList jiebaWords(const QSet<QString> &tags, int minLength, bool hanOnly)
 {
     QStringList words;
@@ -345,7 +383,13 @@ int main(int argc, char *argv[])
                 white.end());
     writeWordList(QStringLiteral("白名单"), white);
 
-    QStringList adjectives = jiebaWords({QStringLiteral("a"), QStringLiteral("z")}, 2, true);
+    // Adjectives and the idioms that describe: the words "形容词与成语标记" marks.
+    QStringList adjectives = jiebaWords({QStringLiteral("a"), QStringLiteral("ad"), QStringLiteral("an"),
+                                         QStringLiteral("z")}, 2, true);
+    for (const QString &idiom : jiebaWords({QStringLiteral("i")}, 4, true)) {
+        if (isDescriptiveIdiom(idiom))
+            adjectives << idiom;
+    }
     adjectives << wordsOf(readRows(QStringLiteral("形容词.txt"), 1), 1);
     writeWordList(QStringLiteral("形容词"), adjectives);
     writeWordList(QStringLiteral("成语"), jiebaWords({QStringLiteral("i")}, 4, true));
