@@ -21,9 +21,14 @@ if(TESSARINE_XVFB_RUN AND TESSARINE_XDOTOOL)
     set_target_properties(tst_recorderx11 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME tst_recorderx11 COMMAND ${TESSARINE_XVFB_RUN} -a -s "-screen 0 1024x768x24"
         $<TARGET_FILE:tst_recorderx11>)
-    set_tests_properties(tst_recorderx11 PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;XDOTOOL=${TESSARINE_XDOTOOL}"
-        TIMEOUT 120)
+    set(recorder_environment "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;XDOTOOL=${TESSARINE_XDOTOOL}")
+    if(TESSARINE_SANITIZE)
+        # The X platform plug-in and D-Bus keep blocks from modules unloaded at
+        # exit, which no suppression can name; memory errors are still caught.
+        list(APPEND recorder_environment "ASAN_OPTIONS=detect_leaks=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(tst_recorderx11 PROPERTIES ENVIRONMENT "${recorder_environment}" TIMEOUT 120)
 else()
     message(WARNING "xvfb-run or xdotool missing: tst_recorderx11 is not built")
 endif()
