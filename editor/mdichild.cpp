@@ -152,11 +152,11 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
             lost = htmlLost;
         }
     }
+    // The loss test of a plain decoding runs while the editor takes the text.
+    std::future<bool> lostLater;
     if (!richCodec && text.isNull())
-        text = decodeText(bytes, codec, &lost);
+        text = decodeText(bytes, codec, &lostLater);
     bytes.clear();
-    if (lost)
-        qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
 
     trackModification(false);
     writeByteOrderMark = false;
@@ -173,9 +173,18 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
         setPlainText(text);
         toggleShowSymbol(true);
     }
+    if (lostLater.valid())
+        lost = lostLater.get();
+    if (lost)
+        qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
     unreadableCharacters = lost;
     m_keptCopyNoticeShown = false;
+    // The stacks are emptied next: the spacing of every paragraph records no
+    // step to undo.
+    const bool undoRedo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
     setLineSpacing();
+    document()->setUndoRedoEnabled(undoRedo);
     document()->clearUndoRedoStacks();
     setCurrentFile(fileName);
     trackModification(true);

@@ -14,7 +14,10 @@ struct Utf8Scan
     qint64 invalidBytes = 0;  // bytes that begin no well-formed sequence
     qint64 sequences = 0;     // well-formed sequences of two to four bytes
     bool cutAtEnd = false;    // the last sequence is a well-formed beginning, cut short
+    bool gaveUp = false;      // stopped once one invalid byte in 1000 was sure
 };
+
+enum class ScanEnd { AtEnd, AtFault, WhenNotMostly };
 
 // Length of the well-formed sequence at p (1 for ASCII), 0 when p starts none.
 // A sequence that is right so far but runs past end sets *cut.
@@ -55,8 +58,9 @@ int utf8SequenceLength(const unsigned char *p, const unsigned char *end, bool *c
     return length;
 }
 
-// Stops at the first fault when stopAtFault is set.
-Utf8Scan scanUtf8(const QByteArray &bytes, bool stopAtFault)
+// Stops at the first fault, or once the rest cannot bring the invalid bytes
+// under one in 1000 of the non-ASCII bytes, as asked.
+Utf8Scan scanUtf8(const QByteArray &bytes, ScanEnd stop)
 {
     Utf8Scan scan;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -76,9 +80,13 @@ Utf8Scan scanUtf8(const QByteArray &bytes, bool stopAtFault)
             }
             ++scan.nonAsciiBytes;
             ++scan.invalidBytes;
-            if (stopAtFault)
+            if (stop == ScanEnd::AtFault)
                 break;
             ++p;
+            if (stop == ScanEnd::WhenNotMostly && scan.invalidBytes * 1000 >= scan.nonAsciiBytes + (end - p)) {
+                scan.gaveUp = true;
+                break;
+            }
             continue;
         }
         scan.nonAsciiBytes += length;
@@ -108,7 +116,7 @@ QString chineseEncoding(const QByteArray &bytes)
 
 bool isStrictUtf8(const QByteArray &bytes, bool *nonAscii)
 {
-    const Utf8Scan scan = scanUtf8(bytes, true);
+    const Utf8Scan scan = scanUtf8(bytes, ScanEnd::AtFault);
     if (nonAscii)
         *nonAscii = scan.nonAsciiBytes > 0;
     return scan.invalidBytes == 0 && !scan.cutAtEnd;
@@ -116,8 +124,8 @@ bool isStrictUtf8(const QByteArray &bytes, bool *nonAscii)
 
 bool isMostlyUtf8(const QByteArray &bytes)
 {
-    const Utf8Scan scan = scanUtf8(bytes, false);
-    return scan.sequences > 0 && scan.invalidBytes * 1000 < scan.nonAsciiBytes;
+    const Utf8Scan scan = scanUtf8(bytes, ScanEnd::WhenNotMostly);
+    return !scan.gaveUp && scan.sequences > 0 && scan.invalidBytes * 1000 < scan.nonAsciiBytes;
 }
 
 QString detectTextEncoding(const QByteArray &bytes)
@@ -143,29 +151,49 @@ QTextCodec *textCodecByName(const QString &name)
     return QTextCodec::codecForName(name.toLatin1());
 }
 
-QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
+namespace {
+
+// Whether the codec put replacement characters for bytes it could not read.
+bool decodingLost(const QByteArray &bytes, QTextCodec *codec, const QString &text)
 {
-    QString text = codec->toUnicode(bytes);
-    if (lost) {
-        const int mib = codec->mibEnum();
-        if (mib == 106 || (mib >= 1013 && mib <= 1019)) {
-            // The Unicode decoders put a replacement character for every byte
-            // they cannot read; those the file itself holds are no loss.
-            const QChar replacement(QChar::ReplacementCharacter);
-            const int made = text.count(replacement);
-            int held = 0;
-            if (made > 0) {
-                QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
-                held = bytes.count(codec->fromUnicode(&replacement, 1, &noMark));
-            }
-            *lost = made > held;
-        } else {
-            // The other decoders say nothing and drop a cut last character:
-            // what does not encode back to the same bytes was not read right.
-            *lost = codec->fromUnicode(text) != bytes;
+    const int mib = codec->mibEnum();
+    if (mib == 106 || (mib >= 1013 && mib <= 1019)) {
+        // The Unicode decoders put a replacement character for every byte
+        // they cannot read; those the file itself holds are no loss.
+        const QChar replacement(QChar::ReplacementCharacter);
+        const int made = text.count(replacement);
+        int held = 0;
+        if (made > 0) {
+            QTextCodec::ConverterState noMark(QTextCodec::IgnoreHeader);
+            held = bytes.count(codec->fromUnicode(&replacement, 1, &noMark));
         }
+        return made > held;
     }
+    // The other decoders say nothing and drop a cut last character: what
+    // does not encode back to the same bytes was not read right.
+    return codec->fromUnicode(text) != bytes;
+}
+
+QString foldLineEnds(QString text)
+{
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
+{
+    const QString text = codec->toUnicode(bytes);
+    if (lost)
+        *lost = decodingLost(bytes, codec, text);
+    return foldLineEnds(text);
+}
+
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, std::future<bool> *lost)
+{
+    const QString text = codec->toUnicode(bytes);
+    *lost = std::async(std::launch::async, [bytes, codec, text]() { return decodingLost(bytes, codec, text); });
+    return foldLineEnds(text);
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
+
 class QTextCodec;
 
 // True when the bytes are well-formed UTF-8: no stray continuation bytes,
@@ -27,5 +29,9 @@ QTextCodec *textCodecByName(const QString &name);
 // Decodes with the codec and folds CR LF line ends into LF. *lost tells
 // whether the codec put replacement characters for bytes it could not read.
 QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost = nullptr);
+
+// As decodeText, with the loss test run on another thread while the caller
+// goes on: *lost gives its answer.
+QString decodeText(const QByteArray &bytes, QTextCodec *codec, std::future<bool> *lost);
 
 #endif

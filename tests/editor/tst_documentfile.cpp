@@ -170,6 +170,8 @@ void TestDocumentFile::detection_data()
     const int line = utf8Line.size();
     QTest::newRow("utf-8 with one stray byte in 1440")
         << longUtf8.left(20 * line) + '\xFF' + longUtf8.mid(20 * line) << "UTF-8";
+    // The scan may stop early only when the rest cannot make the text UTF-8.
+    QTest::newRow("utf-8 with its one stray byte first") << '\xFF' + longUtf8 << "UTF-8";
     QTest::newRow("utf-8 with two stray bytes in 1440")
         << longUtf8.left(20 * line) + '\xFF' + longUtf8.mid(20 * line, line) + '\xFF'
                + longUtf8.mid(21 * line)
