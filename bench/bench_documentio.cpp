@@ -18,6 +18,7 @@
 // Run: bench_documentio [rounds] (offscreen is fine).
 
 #include "app/mainwindow.h"
+#include "bench/benchsupport.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "tests/testsupport.h"
@@ -45,17 +46,6 @@ namespace {
 const int targetBytes = 20000000;
 int rounds = 5;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // Runs a program without a shell, its standard output going to a file.
 double timeProcess(const QString &program, const QStringList &arguments, const QString &output)
 {
@@ -73,14 +63,6 @@ bool lastBlockLaidOut(QTextDocument *document)
 {
     const QTextLayout *layout = document->lastBlock().layout();
     return layout && layout->lineCount() > 0;
-}
-
-void report(const char *what, const std::vector<double> &ours, const char *peerName,
-            const std::vector<double> &peer)
-{
-    const double a = median(ours);
-    const double b = median(peer);
-    std::printf("%s\n    program %.1f ms, %s %.1f ms, ratio %.2f\n", what, a, peerName, b, b > 0 ? a / b : 0.0);
 }
 
 } // namespace
@@ -192,13 +174,13 @@ int main(int argc, char *argv[])
     }
     std::printf("document: %d bytes GB18030, %d paragraphs\n", int(bytes.size()), paragraphs);
     report("open, until shown (visible part painted, window answering)", shownOurs, "iconv GB18030->UTF-8",
-           openPeer);
-    report("open, until the last paragraph is laid out", laidOutOurs, "iconv GB18030->UTF-8", openPeer);
-    report("open, until shown, against the toolkit alone", shownOurs, "bare QTextEdit", shownBare);
-    report("open, until laid out, against the toolkit alone", laidOutOurs, "bare QTextEdit", laidOutBare);
+           openPeer, 1);
+    report("open, until the last paragraph is laid out", laidOutOurs, "iconv GB18030->UTF-8", openPeer, 1);
+    report("open, until shown, against the toolkit alone", shownOurs, "bare QTextEdit", shownBare, 1);
+    report("open, until laid out, against the toolkit alone", laidOutOurs, "bare QTextEdit", laidOutBare, 1);
     const QByteArray saveWhat = QStringLiteral("save (written as %1)").arg(savedEncoding).toUtf8();
     const QByteArray savePeerName = QStringLiteral("iconv UTF-8->%1").arg(savedEncoding).toUtf8();
-    report(saveWhat.constData(), saveOurs, savePeerName.constData(), savePeer);
+    report(saveWhat.constData(), saveOurs, savePeerName.constData(), savePeer, 1);
     std::printf("saved file %s the file read\n", sameText ? "equals" : "DIFFERS FROM");
     return 0;
 }

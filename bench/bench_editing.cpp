@@ -13,6 +13,7 @@
 // Run: bench_editing (offscreen is fine).
 
 #include "app/mainwindow.h"
+#include "bench/benchsupport.h"
 #include "editor/documentsearch.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
@@ -61,17 +62,6 @@ void settle()
         QApplication::processEvents();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // The median time of one key over typedKeys keys typed into a new paragraph
 // at the end of the editor (the cost of a key grows with its paragraph).
 double typeAtEnd(QTextEdit *editor)
@@ -107,14 +97,6 @@ int toolkitCount(const QTextDocument *doc, const QString &pattern, bool expressi
             return found;
         ++found;
     }
-}
-
-void report(const char *what, const std::vector<double> &ours, const char *peerName,
-            const std::vector<double> &peer)
-{
-    const double a = median(ours);
-    const double b = median(peer);
-    std::printf("%s\n    program %.3f ms, %s %.3f ms, ratio %.2f\n", what, a, peerName, b, b > 0 ? a / b : 0.0);
 }
 
 } // namespace
@@ -192,8 +174,8 @@ int main(int argc, char *argv[])
         gotoPeer.push_back(elapsedMs(timer));
     }
     std::printf("document: %d bytes, %d lines; go-to landed in line %d\n", targetBytes, lines, landedLine);
-    report("open the document", openOurs, "bare QTextEdit", openPeer);
-    report("go to line 500000 (fresh document)", gotoOurs, "bare QTextEdit", gotoPeer);
+    report("open the document", openOurs, "bare QTextEdit", openPeer, 3);
+    report("go to line 500000 (fresh document)", gotoOurs, "bare QTextEdit", gotoPeer, 3);
 
     MdiChild *child = window.activeMdiChild();
     std::vector<double> typeOurs, typeHighlighted, typePeer;
@@ -208,9 +190,9 @@ int main(int argc, char *argv[])
         window.highlightCurrentParagraphAct->trigger();
         typeHighlighted.push_back(typeAtEnd(child));
     }
-    report("typing at the end, per key (goal: under 5 ms)", typeOurs, "bare QTextEdit", typePeer);
+    report("typing at the end, per key (goal: under 5 ms)", typeOurs, "bare QTextEdit", typePeer, 3);
     report("typing at the end with line and paragraph highlighted, per key", typeHighlighted, "bare QTextEdit",
-           typePeer);
+           typePeer, 3);
 
     const std::pair<QString, bool> counts[] = {{QStringLiteral("夜色"), false},
                                                {QStringLiteral("灯火|雨天"), true}};
@@ -232,7 +214,7 @@ int main(int argc, char *argv[])
                                     .arg(found)
                                     .arg(peerFound)
                                     .toUtf8();
-        report(what.constData(), ours, "QTextDocument::find loop", toolkit);
+        report(what.constData(), ours, "QTextDocument::find loop", toolkit, 3);
     }
     child->document()->setModified(false);
     return 0;
