@@ -19,6 +19,7 @@
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTime>
+#include <QTimer>
 #include <QTranslator>
 #include <QWebEngineSettings>
 #include <QtDebug>
@@ -258,9 +259,11 @@ int tessarineMain(int argc, char *argv[])
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
             try {
-                // A window closed while the splash waited for it has ended the run already.
-                if (mainWindow.isVisible())
-                    app.exec();
+                // A window closed while the splash waited for it has ended the run
+                // already: the loop only finishes what is pending, then ends.
+                if (!mainWindow.isVisible())
+                    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+                app.exec();
                 qInfo("Exit successfully!");
             } catch (const std::exception &e) {
                 qCritical("Exception caught: %s", e.what());

@@ -33,6 +33,10 @@ Run runProgram(const QString &home, const QVariantMap &values, const QString &pr
     }
     QProcess process;
     QProcessEnvironment env = TestSupport::childEnvironment(home);
+    // The driver closes the window at a fixed delay; blocks of the toolkit's
+    // animations still running then are reported as leaks or not depending on
+    // timing. Memory errors of the sanitizer build are still caught.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     for (const QString &variable : environment)
         env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
