@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/language/jiebadict.h"
 #include "tests/testsupport.h"
 
 #include <QComboBox>
@@ -69,32 +70,6 @@ QVector<QStringList> sourceRows(const QString &path)
         rows << lines.at(i).split(QLatin1Char('\t'));
     }
     return rows;
-}
-
-struct JiebaWord
-{
-    QString word;
-    qint64 frequency;
-    QString tag;
-};
-
-// jieba's words in the dictionary's order, first entry of a word.
-QVector<JiebaWord> jiebaWords()
-{
-    QFile file(sourceFolder() + QStringLiteral("/jieba-dict.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the jieba dictionary");
-    QVector<JiebaWord> words;
-    QSet<QString> seen;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> cells = line.split(' ');
-        const QString word = QString::fromUtf8(cells.first());
-        if (cells.size() >= 3 && !seen.contains(word)) {
-            seen.insert(word);
-            words.append({word, cells.at(1).toLongLong(), QString::fromUtf8(cells.at(2))});
-        }
-    }
-    return words;
 }
 
 // The count most frequent words of Chinese characters only (as the builder

@@ -1,3 +1,4 @@
+#include "tests/language/jiebadict.h"
 #include "tests/testsupport.h"
 
 #include <QFile>
@@ -28,16 +29,9 @@ struct JiebaEntry
 
 QHash<QString, JiebaEntry> readJieba()
 {
-    QFile file(QFINDTESTDATA("../../data-src/Dictionary/jieba-dict.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the jieba dictionary");
     QHash<QString, JiebaEntry> words;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> cells = line.split(' ');
-        const QString word = QString::fromUtf8(cells.first());
-        if (cells.size() >= 3 && !words.contains(word))
-            words.insert(word, {cells.at(1).toLongLong(), QString::fromUtf8(cells.at(2)).trimmed()});
-    }
+    for (const JiebaWord &entry : jiebaWords())
+        words.insert(entry.word, {entry.frequency, entry.tag});
     return words;
 }
 
