@@ -89,6 +89,25 @@ QStringList firstEntryContents(const QString &path)
     return texts;
 }
 
+// How many texts a story generator can tell: for each arc it cites, the
+// product of its beats' wording counts (atoms cited inside a wording count once).
+qint64 storyTexts(const QString &generatorFile)
+{
+    qint64 total = 0;
+    for (const QString &citation : firstEntryContents(generatorFile)) {
+        QDomDocument arc;
+        const QString name = citation.mid(1, citation.size() - 2);
+        if (!arc.setContent(readFile(QStringLiteral("Templates/Atom/%1.tsm").arg(name))))
+            return 0;
+        qint64 texts = 1;
+        for (QDomElement entry = arc.documentElement().firstChildElement(QStringLiteral("entry"));
+             !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("entry")))
+            texts *= entry.elementsByTagName(QStringLiteral("content")).size();
+        total += texts;
+    }
+    return total;
+}
+
 // Fills every editable combo box of a form through the box itself: an entry
 // of its word list where it has one, a name otherwise. Variant picks which.
 void fillForm(QWidget *form, int variant)
@@ -687,15 +706,18 @@ void TestGenerationFlow::storyArcs_data()
         QTest::newRow(text) << QString::fromUtf8(text);
 }
 
-// Twenty runs of a story generator: each tells one arc of at least five
-// paragraphs, none said twice, and the runs seldom tell it alike.
+// Ten runs of a story generator tell ten different texts, each one arc of at
+// least five paragraphs with none said twice; the arcs allow many more.
 void TestGenerationFlow::storyArcs()
 {
     QFETCH(QString, opener);
+    const qint64 texts = storyTexts(QStringLiteral("Templates/%1.tsm").arg(opener));
+    QVERIFY2(texts >= 1000, qPrintable(QString::number(texts)));
+
     std::srand(7);
     fillForm(window->autoGenInputDialog, 3);
-    QSet<QString> runs;
-    for (int run = 0; run < 20; ++run) {
+    QStringList runs;
+    for (int run = 0; run < 10; ++run) {
         clearDocuments();
         window->newFile();
         QAction *action = this->action(opener);
@@ -715,9 +737,11 @@ void TestGenerationFlow::storyArcs()
         }
         QVERIFY2(paragraphs.size() >= 5, qPrintable(paragraphs.join(QLatin1Char('\n'))));
         QCOMPARE(arcOfRun.size(), 1);
-        runs.insert(paragraphs.join(QLatin1Char('\n')));
+        const QString text = paragraphs.join(QLatin1Char('\n'));
+        QVERIFY2(!runs.contains(text), qPrintable(QStringLiteral("run %1 repeats run %2:\n%3")
+                                                      .arg(run + 1).arg(runs.indexOf(text) + 1).arg(text)));
+        runs << text;
     }
-    QVERIFY2(runs.size() >= 10, qPrintable(QString::number(runs.size())));
 }
 
 void TestGenerationFlow::nameBoxesOfferNames()
