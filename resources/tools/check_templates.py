@@ -50,7 +50,8 @@ SPLIT_ATOMS = "描写眼睛 描写笑容 描写动作 描写心理 描写外貌 
 # Story arcs tell of named characters and carry their pronouns.
 ARC_MARK = "弧"
 # Templates whose subject is one gender, by the atom ending they may not cite.
-GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
+GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女",
+                      "Templates/人物设计.tsm": "女"}
 
 NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
