@@ -43,7 +43,8 @@ FINALS = ("a=a-ia-ua ai=ai-uai an=an-ian-uan ang=ang-iang-uang ao=ao-iao e=e-ie-
 PRONOUN = {"男": "他", "女": "她"}
 NOT_PRONOUN = re.compile("其他|吉他|他乡|他国|他人|他日|他们|她们|利他|排他")
 # Templates whose subject is one gender, by the atom ending they may not cite.
-GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
+GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女",
+                      "Templates/人物设计.tsm": "女"}
 
 NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
