@@ -200,6 +200,10 @@ void TestGenerationFlow::init()
     if (!window || !rows || !windowKeptForRows) {
         g_autoGenBatch = false;
         makeWindow();
+        // The rows' window lives long: its start-up timer (which opens a
+        // document of its own) fires here, not in the middle of a row.
+        if (rows)
+            QTest::qWait(1600);
     }
     windowKeptForRows = rows;
     g_autoGenBatch = false;
