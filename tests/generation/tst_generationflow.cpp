@@ -187,6 +187,8 @@ private slots:
     void poemFromTheForm();
     void storyArcs_data();
     void storyArcs();
+    void personDescriptionsKeepTheirGender_data();
+    void personDescriptionsKeepTheirGender();
     void nameBoxesOfferNames();
 
 private:
@@ -217,6 +219,10 @@ void TestGenerationFlow::init()
     if (!window || !rows || !windowKeptForRows) {
         g_autoGenBatch = false;
         makeWindow();
+        // The rows' window lives long: its start-up timer (which opens a
+        // document of its own) fires here, not in the middle of a row.
+        if (rows)
+            QTest::qWait(1600);
     }
     windowKeptForRows = rows;
     g_autoGenBatch = false;
@@ -741,6 +747,42 @@ void TestGenerationFlow::storyArcs()
         QVERIFY2(!runs.contains(text), qPrintable(QStringLiteral("run %1 repeats run %2:\n%3")
                                                       .arg(run + 1).arg(runs.indexOf(text) + 1).arg(text)));
         runs << text;
+    }
+}
+
+void TestGenerationFlow::personDescriptionsKeepTheirGender_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("otherPronoun");
+    QTest::newRow("美女") << "action:美女" << "他";
+    QTest::newRow("帅哥") << "action:帅哥" << "她";
+    QTest::newRow("人物设计") << "generic:46" << "她";
+}
+
+// A description of one person, atoms included, never speaks of them with the
+// other gender's pronoun.
+void TestGenerationFlow::personDescriptionsKeepTheirGender()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, otherPronoun);
+    static const QRegularExpression notAPronoun(QStringLiteral("其他|吉他|他乡|他国|他人|他日|他们|她们"));
+    std::srand(11);
+    fillForm(window->autoGenInputDialog, 2);
+    for (int run = 0; run < 20; ++run) {
+        clearDocuments();
+        window->newFile();
+        if (how.startsWith(QLatin1String("generic:"))) {
+            window->autoGenGeneric(how.section(QLatin1Char(':'), 1).toInt());
+        } else {
+            QAction *opener = action(how.section(QLatin1Char(':'), 1));
+            QVERIFY2(opener, qPrintable(how));
+            opener->trigger();
+        }
+        clickOk(window->autoGenInputDialog);
+        QString text = window->activeMdiChild()->toPlainText();
+        QVERIFY(!text.trimmed().isEmpty());
+        text.remove(notAPronoun);
+        QVERIFY2(!text.contains(otherPronoun), qPrintable(text));
     }
 }
 
