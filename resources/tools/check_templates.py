@@ -58,7 +58,7 @@ AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主�
             "销售商 价格 产品优点 产品属性 产品原理 材料 工艺 媒体 专家 机构 荣誉 适应症状 "
             "适应人群 时间 销售地 原产地 关键词 顾客姓名").split()
 
-PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺".split()
+PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺 专家 适应症状 适应人群".split()
 
 AD_MARKERS = {"__%s__" % m for m in (
     "ADVERTISEMENT_URL PRODUCT_NAME BRAND_NAME MANUFACTURE_NAME DISTRIBUTOR_NAME PRICE_VALUE "

@@ -12,6 +12,7 @@
 #include "tests/generation/templatefixture.h"
 #include "tests/testsupport.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,12 @@ void fillForm(QWidget *form, int variant)
     static const QStringList names{"林远", "苏晴", "秦峰", "韩冰", "赵磊", "周明", "吴刚", "郑浩",
                                    "钱进", "孙悦", "李雪", "王芳", "陈静", "杨帆", "何平", "沈约"};
     int n = variant;
-    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+    // The product first: the details offered follow its class.
+    QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    std::stable_partition(boxes.begin(), boxes.end(), [](const QComboBox *box) {
+        return box->objectName() == QLatin1String("comboBoxProductName");
+    });
+    for (QComboBox *box : boxes) {
         if (!box->isEditable())
             continue;
         QList<int> words;
