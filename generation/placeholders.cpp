@@ -173,6 +173,9 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
     }
 
     for (QString &piece : pieces) {
+        // Every marker starts with two underscores.
+        if (!piece.contains(QLatin1String("__")))
+            continue;
         for (int r = 0; r < rows.size(); ++r) {
             if (!replacements[r].isNull())
                 piece.replace(rows[r].marker, replacements[r], Qt::CaseSensitive);
@@ -180,20 +183,31 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
     }
 }
 
+PlaceholderFields::PlaceholderFields(const QWidget *form) : m_form(form)
+{
+    if (!form)
+        return;
+    // One walk over the form finds every field.
+    for (const QComboBox *comboBox : form->findChildren<QComboBox *>()) {
+        if (!m_fields.contains(comboBox->objectName()))
+            m_fields.insert(comboBox->objectName(), comboBox);
+    }
+}
+
+QString PlaceholderFields::text(const QString &field) const
+{
+    const QPointer<const QComboBox> comboBox = m_fields.value(field);
+    return comboBox ? comboBox->currentText() : QString();
+}
+
+void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const PlaceholderFields &fields)
+{
+    substitutePlaceholders(pieces, table, [&fields](const QString &field) { return fields.text(field); });
+}
+
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const QWidget *form)
 {
     if (pieces.isEmpty())
         return;
-    // One walk over the form finds every field.
-    QHash<QString, const QComboBox *> fields;
-    if (form) {
-        for (const QComboBox *comboBox : form->findChildren<QComboBox *>()) {
-            if (!fields.contains(comboBox->objectName()))
-                fields.insert(comboBox->objectName(), comboBox);
-        }
-    }
-    substitutePlaceholders(pieces, table, [&fields](const QString &field) {
-        const QComboBox *comboBox = fields.value(field);
-        return comboBox ? comboBox->currentText() : QString();
-    });
+    substitutePlaceholders(pieces, table, PlaceholderFields(form));
 }
