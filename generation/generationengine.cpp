@@ -24,10 +24,10 @@ const QString POEM_TEMPLATE_PREFIX = QStringLiteral("Templates/诗歌/诗歌");
 
 // Size, modification time and inode of a file as it stands, empty when it is
 // not there under exactly this name.
-QByteArray fileIdentity(const QString &fileName)
+QByteArray fileIdentity(const QByteArray &encodedName)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+    if (::stat(encodedName.constData(), &info) != 0)
         return QByteArray();
     const qint64 fields[] = {qint64(info.st_size), qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec),
                              qint64(info.st_ino), qint64(info.st_dev)};
@@ -64,12 +64,29 @@ GenerationRecordPtr newRecord(const QString &fileName, int entry, int child)
     return record;
 }
 
-// The first reference in the text, or a null string.
-QString firstReference(const QString &text)
+// Where the expansion goes on in a piece after *reference: at the first
+// occurrence of that reference if there is one, else at the first reference
+// (which then becomes *reference); -1 when there is none. *leftmost tells
+// whether no other reference stands before the one found.
+int nextReference(const QString &text, QString *reference, bool *leftmost)
 {
     int length = 0;
-    const int at = findAtomReference(text, 0, &length);
-    return at < 0 ? QString() : text.mid(at, length);
+    const int first = findAtomReference(text, 0, &length);
+    if (first < 0)
+        return -1;
+    *leftmost = true;
+    if (QStringRef(&text, first, length) == *reference)
+        return first;
+    // No occurrence can start before or inside the first reference.
+    if (!reference->isEmpty()) {
+        const int again = text.indexOf(*reference, first + length);
+        if (again >= 0) {
+            *leftmost = false;
+            return again;
+        }
+    }
+    *reference = text.mid(first, length);
+    return first;
 }
 
 } // namespace
@@ -77,7 +94,7 @@ QString firstReference(const QString &text)
 std::shared_ptr<const GenerationPickSource> GenerationReaderCache::find(const QString &fileName) const
 {
     auto found = m_entries.constFind(fileName);
-    if (found == m_entries.constEnd() || fileIdentity(fileName) != found->identity)
+    if (found == m_entries.constEnd() || fileIdentity(found->encodedName) != found->identity)
         return nullptr;
     return found->source;
 }
@@ -85,13 +102,14 @@ std::shared_ptr<const GenerationPickSource> GenerationReaderCache::find(const QS
 void GenerationReaderCache::insert(const QString &fileName,
                                    const std::shared_ptr<const GenerationPickSource> &source)
 {
-    const QByteArray identity = fileIdentity(fileName);
+    const QByteArray encodedName = QFile::encodeName(fileName);
+    const QByteArray identity = fileIdentity(encodedName);
     // A file found only in another letter case is not kept.
     if (identity.isEmpty()) {
         m_entries.remove(fileName);
         return;
     }
-    m_entries.insert(fileName, Entry{source, identity});
+    m_entries.insert(fileName, Entry{source, encodedName, identity});
 }
 
 GenerationEngine::GenerationEngine() = default;
@@ -278,8 +296,10 @@ bool GenerationEngine::expand(GeneratedPieces *pieces)
         waiting.pop_back();
         bool hadReference = false;
         bool present = true;
-        QString reference = firstReference(current.text);
-        while (!reference.isNull()) {
+        QString reference;
+        bool leftmost = true;
+        int at = nextReference(current.text, &reference, &leftmost);
+        while (at >= 0) {
             hadReference = true;
             if (current.depth > MAX_ATOM_DEPTH) {
                 return fail(AtomTooDeep,
@@ -291,7 +311,8 @@ bool GenerationEngine::expand(GeneratedPieces *pieces)
             if (!resolved->source)
                 return fail(TemplateUnreadable, unreadableText(resolved->fileName));
 
-            const int at = current.text.indexOf(reference);
+            // The reference is cut out at its first occurrence.
+            const int end = at + reference.size();
             replacement.clear();
             if (at > 0)
                 replacement.push_back(WorkPiece{current.text.left(at), current.records, current.depth});
@@ -302,9 +323,8 @@ bool GenerationEngine::expand(GeneratedPieces *pieces)
                     piece.records.append(newRecord(resolved->fileName, entry.index, r));
                 replacement.push_back(std::move(piece));
             }
-            if (at + reference.size() < current.text.size())
-                replacement.push_back(WorkPiece{current.text.mid(at + reference.size()), current.records,
-                                                current.depth});
+            if (end < current.text.size())
+                replacement.push_back(WorkPiece{current.text.mid(end), current.records, current.depth});
 
             length += int(replacement.size()) - 1;
             if (length > MAX_PIECES) {
@@ -313,6 +333,8 @@ bool GenerationEngine::expand(GeneratedPieces *pieces)
                                 .arg(resolved->fileName)
                                 .arg(MAX_PIECES));
             }
+            // Text ahead of the first reference holds none.
+            const bool plainBefore = at > 0 && leftmost;
             if (replacement.empty()) {
                 // The reference stood alone and expanded to nothing: the next
                 // piece takes its place.
@@ -327,8 +349,7 @@ bool GenerationEngine::expand(GeneratedPieces *pieces)
                     waiting.push_back(std::move(replacement[k]));
                 current = std::move(replacement.front());
             }
-            if (!current.text.contains(reference))
-                reference = firstReference(current.text);
+            at = plainBefore ? -1 : nextReference(current.text, &reference, &leftmost);
         }
         const int index = pieces->size();
         if (present)

@@ -59,6 +59,7 @@ private:
     struct Entry
     {
         std::shared_ptr<const GenerationPickSource> source;
+        QByteArray encodedName;
         QByteArray identity;
     };
     QHash<QString, Entry> m_entries;

@@ -66,11 +66,15 @@ bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
             }
             autoGenProgressDialog->reset();
             autoGenProgressDialog->setRange(0, maximum);
-            if (!autoGenProgressDialog->isVisible())
-                autoGenProgressDialog->show();
+            // Shown as the dialog shows itself once the work has begun, so
+            // that setting a value does not ask it to show again.
+            QMetaObject::invokeMethod(autoGenProgressDialog, "forceShow", Qt::DirectConnection);
             shown = true;
         }
-        autoGenProgressDialog->setValue(value);
+        // The range stays as the first read set it; later pieces lie beyond
+        // it, where the bar takes no value.
+        if (value <= autoGenProgressDialog->maximum())
+            autoGenProgressDialog->setValue(value);
     };
     const auto closeProgress = [this]() {
         if (autoGenProgressDialog && !autoGenKeepProgressDialog) {

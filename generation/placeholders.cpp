@@ -148,7 +148,15 @@ const QVector<PlaceholderRow> &placeholderRows(PlaceholderTable table)
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
                             const std::function<QString(const QString &field)> &fieldText)
 {
-    if (pieces.isEmpty())
+    // Every marker starts with two underscores: pieces without them are left
+    // alone, and the fields are not read when no piece has them.
+    const QLatin1String markerStart("__");
+    QVector<int> marked;
+    for (int k = 0; k < pieces.size(); ++k) {
+        if (pieces.at(k).contains(markerStart))
+            marked.append(k);
+    }
+    if (marked.isEmpty())
         return;
 
     // The fields do not change during a run: read each one once.
@@ -172,10 +180,8 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
         }
     }
 
-    for (QString &piece : pieces) {
-        // Every marker starts with two underscores.
-        if (!piece.contains(QLatin1String("__")))
-            continue;
+    for (int k : marked) {
+        QString &piece = pieces[k];
         for (int r = 0; r < rows.size(); ++r) {
             if (!replacements[r].isNull())
                 piece.replace(rows[r].marker, replacements[r], Qt::CaseSensitive);
