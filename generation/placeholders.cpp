@@ -127,6 +127,16 @@ QVector<PlaceholderRow> novelRows()
     return table;
 }
 
+bool hasTwoUnderscores(const QString &text)
+{
+    const QChar *data = text.constData();
+    for (int k = 1, size = text.size(); k < size; ++k) {
+        if (data[k] == QLatin1Char('_') && data[k - 1] == QLatin1Char('_'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const QVector<PlaceholderRow> &placeholderRows(PlaceholderTable table)
@@ -150,10 +160,9 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
 {
     // Every marker starts with two underscores: pieces without them are left
     // alone, and the fields are not read when no piece has them.
-    const QLatin1String markerStart("__");
     QVector<int> marked;
     for (int k = 0; k < pieces.size(); ++k) {
-        if (pieces.at(k).contains(markerStart))
+        if (hasTwoUnderscores(pieces.at(k)))
             marked.append(k);
     }
     if (marked.isEmpty())
