@@ -14,6 +14,8 @@
   through other atoms;
 - every product of the advertisement list falls in a product class with its
   own detail lists;
+- every template holds at least twice the contents of its first release
+  (material/first_release_counts.tsv), its gender variants and arcs counted;
 - every template the generator catalogue names, every word list the forms read,
   the atom catalogue, the utilities template and List.txt exist and are usable.
 
@@ -221,6 +223,33 @@ class Checker:
                 if os.path.basename(atom)[:-4].endswith(banned):
                     self.fault("%s: cites the atom %s of the other gender" % (rel, atom))
 
+    def check_amount(self, all_tsm):
+        """Every template holds at least twice its first release's contents,
+        counting the atoms that carry its name with a gender or arc suffix."""
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "material",
+                            "first_release_counts.tsv")
+        try:
+            with open(path, encoding="utf-8") as f:
+                rows = [l.rstrip("\n").split("\t") for l in f if l.strip() and not l.startswith("#")]
+        except OSError as e:
+            self.fault("first release counts: %s" % e)
+            return
+        present = set(all_tsm)
+        for name, first in rows:
+            rel = "Templates/" + name
+            if rel not in present:
+                self.fault(rel + ": missing, it had %s contents" % first)
+                continue
+            stem = rel[:-4]
+            own = re.compile(re.escape(stem) + r"(男|女|弧.+)\.tsm")
+            parts = [rel] + [r for r in present if own.fullmatch(r)]
+            if not name.startswith("Atom/"):
+                arcs = re.compile(r"Templates/Atom/" + re.escape(os.path.basename(stem)) + r"弧.+\.tsm")
+                parts += [r for r in present if arcs.fullmatch(r)]
+            count = sum(len(c) for r in set(parts) for c in (self.load(r) or []))
+            if count < 2 * int(first):
+                self.fault("%s: %d contents, fewer than twice the first release's %s" % (rel, count, first))
+
     def run(self):
         all_tsm = []
         for folder, _, files in os.walk(self.data):
@@ -257,6 +286,7 @@ class Checker:
             if rel.startswith("Templates/Atom/"):
                 self.reach(rel)
         self.check_gender(all_tsm)
+        self.check_amount(all_tsm)
         # Catalogue and menu list.
         atoms = {n[:-4] for n in os.listdir(os.path.join(self.data, "Templates/Atom"))
                  if n.endswith(".tsm")} - {"原子模板库", "常用工具"}
