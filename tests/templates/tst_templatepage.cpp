@@ -184,6 +184,9 @@ private slots:
     void patternSearch();
     void filterColoursAndCounts();
     void nextAndPreviousWrap();
+    void searchFollowsChangedRowsAndTree();
+    void rowSizesFollowStyle();
+    void historiesReachTheStore();
     void historyRecordsWhileTyping();
     void historiesLoadInNumericOrder_data();
     void historiesLoadInNumericOrder();
@@ -327,6 +330,75 @@ void TestTemplatePage::nextAndPreviousWrap()
     h.list()->setCurrentRow(-1);
     QVERIFY(h.page->searchPrev());
     QCOMPARE(h.list()->currentRow(), 3);
+}
+
+void TestTemplatePage::searchFollowsChangedRowsAndTree()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:ab1|xyz|q", "Q:zz"})));
+    h.searchBox()->setCurrentText(QStringLiteral("ab"));
+    QVERIFY(h.list()->item(1)->isHidden());
+
+    // A row changed, added or moved after a search counts in the next one.
+    h.list()->item(1)->setText(QStringLiteral("xab"));
+    h.list()->addItem(QStringLiteral("new ab"));
+    h.list()->insertItem(0, h.list()->takeItem(2));
+    h.searchBox()->setCurrentText(QStringLiteral("ab "));
+    QStringList shown;
+    for (int i = 0; i < h.list()->count(); ++i) {
+        QListWidgetItem *row = h.list()->item(i);
+        QCOMPARE(row->isHidden(), row->background().color() != QColor(QStringLiteral("lightblue")));
+        if (!row->isHidden())
+            shown << row->text();
+    }
+    QCOMPARE(shown, QStringList({"ab1", "xab", "new ab"}));
+    QCOMPARE(h.info(), QStringLiteral("当前: 2, 搜索结果: 3, 总共: 4"));
+
+    // A renamed paragraph, and a colour set by other code, are seen too.
+    h.tree()->topLevelItem(1)->setText(0, QStringLiteral("Qab"));
+    h.tree()->topLevelItem(1)->child(0)->setBackground(0, QColor(Qt::red));
+    h.searchBox()->setCurrentText(QStringLiteral("Qa"));
+    QCOMPARE(h.tree()->topLevelItem(1)->background(0).color(), QColor(QStringLiteral("lightblue")));
+    QVERIFY(!h.tree()->topLevelItem(0)->background(0).style());
+    QVERIFY(!h.tree()->topLevelItem(1)->child(0)->background(0).style());
+    h.searchBox()->setCurrentText(QString());
+    QVERIFY(!h.tree()->topLevelItem(1)->background(0).style());
+}
+
+void TestTemplatePage::rowSizesFollowStyle()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:one|two lines"})));
+    h.list()->item(1)->setText(QStringLiteral("two\nlines"));
+    QVERIFY(h.show());
+    const int plain = h.list()->visualItemRect(h.list()->item(0)).height();
+    QVERIFY(h.list()->visualItemRect(h.list()->item(1)).height() > plain);
+    // Sizes measured before a style or font change are not used after it.
+    h.list()->setStyleSheet(QStringLiteral("QListView::item { padding: 10px; }"));
+    h.searchBox()->setCurrentText(QStringLiteral("o"));
+    QTRY_VERIFY(h.list()->visualItemRect(h.list()->item(0)).height() >= plain + 20);
+    h.list()->setStyleSheet(QString());
+    QFont font = h.list()->font();
+    font.setPointSize(font.pointSize() * 3);
+    h.list()->setFont(font);
+    h.searchBox()->setCurrentText(QStringLiteral("on"));
+    QTRY_VERIFY(h.list()->visualItemRect(h.list()->item(0)).height() > 2 * plain);
+}
+
+void TestTemplatePage::historiesReachTheStore()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:abc|x"})));
+    h.searchBox()->setCurrentText(QStringLiteral("abc"));
+    const QString storeFile = QSettings().fileName();
+    // In this process at once, in the store's file a moment later.
+    QCOMPARE(QSettings().value(QStringLiteral("TemplateDialogSearchString/0")).toString(), QStringLiteral("abc"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&]() {
+            QFile file(storeFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("0=abc");
+        }(),
+        5000);
 }
 
 void TestTemplatePage::historyRecordsWhileTyping()
