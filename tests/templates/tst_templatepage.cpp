@@ -82,6 +82,20 @@ QByteArray templateXml(const QStringList &paragraphs)
     return xml + "</template>\n";
 }
 
+// The texts of the shown rows; every shown row is coloured as a hit, no hidden one.
+QStringList shownRows(const QListWidget *list)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *row = list->item(i);
+        if (row->isHidden() == (row->background().color() == QColor(QStringLiteral("lightblue"))))
+            return {QStringLiteral("row %1 hidden and coloured alike").arg(i)};
+        if (!row->isHidden())
+            shown << row->text();
+    }
+    return shown;
+}
+
 } // namespace
 
 // One template page in the tab widget of a real main window.
@@ -279,13 +293,7 @@ void TestTemplatePage::filterColoursAndCounts()
     QCOMPARE(rowTexts(h.list()), QStringList({"ab1", "xyz", "AB2", "cab", "q"}));
 
     h.searchBox()->setCurrentText(QStringLiteral("ab"));
-    QStringList shown;
-    for (int i = 0; i < h.list()->count(); ++i) {
-        QListWidgetItem *row = h.list()->item(i);
-        QCOMPARE(row->isHidden(), row->background().color() != QColor(QStringLiteral("lightblue")));
-        if (!row->isHidden())
-            shown << row->text();
-    }
+    const QStringList shown = shownRows(h.list());
     QCOMPARE(shown, QStringList({"ab1", "AB2", "cab"}));
     // "下个" is case-sensitive: from row 0 the first hit is "cab".
     QCOMPARE(h.info(), QStringLiteral("当前: 4, 搜索结果: 3, 总共: 5"));
@@ -344,13 +352,7 @@ void TestTemplatePage::searchFollowsChangedRowsAndTree()
     h.list()->addItem(QStringLiteral("new ab"));
     h.list()->insertItem(0, h.list()->takeItem(2));
     h.searchBox()->setCurrentText(QStringLiteral("ab "));
-    QStringList shown;
-    for (int i = 0; i < h.list()->count(); ++i) {
-        QListWidgetItem *row = h.list()->item(i);
-        QCOMPARE(row->isHidden(), row->background().color() != QColor(QStringLiteral("lightblue")));
-        if (!row->isHidden())
-            shown << row->text();
-    }
+    const QStringList shown = shownRows(h.list());
     QCOMPARE(shown, QStringList({"ab1", "xab", "new ab"}));
     QCOMPARE(h.info(), QStringLiteral("当前: 2, 搜索结果: 3, 总共: 4"));
 
