@@ -4,6 +4,7 @@
 #include "templates/templateitem.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ const QString TITLE_ATTRIBUTE = QStringLiteral("title");
 // An entry with more contents than this below it shows a progress dialog.
 const int PROGRESS_THRESHOLD = 500;
 const int PROGRESS_STEP = 100;
+// The progress dialog is painted at most this often.
+const int PROGRESS_PAINT_MS = 40;
 
 // The text a content reads as: blanks alone count as nothing.
 QString contentText(const QDomElement &element)
@@ -273,10 +276,17 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
         dialog = newProgressDialog(contentCount);
 
     int counter = 0;
+    QElapsedTimer sincePaint;
+    sincePaint.start();
     for (QDomNode node = entry.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (large && node.isElement() && node.toElement().tagName() == CONTENT_TAG) {
             ++counter;
             if (dialog->isVisible() && (counter % PROGRESS_STEP == 0 || counter == contentCount)) {
+                // Every step updates the dialog; only some steps repaint it.
+                const bool paint = sincePaint.elapsed() >= PROGRESS_PAINT_MS || counter == contentCount;
+                if (paint)
+                    sincePaint.restart();
+                dialog->setUpdatesEnabled(paint);
                 dialog->setValue(counter);
                 dialog->setLabelText(QCoreApplication::translate("DomParser", "正在处理模板条目 %1, 共 %2...")
                                          .arg(counter)
