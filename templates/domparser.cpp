@@ -67,14 +67,6 @@ bool nestingWithinBound(const QByteArray &bytes, QString *message, int *line, in
     return true;
 }
 
-bool isPlainXml(const QString &path)
-{
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    return isWellFormedXml(probe.readAll());
-}
-
 std::unique_ptr<QProgressDialog> newProgressDialog(int maximum)
 {
     auto dialog = std::make_unique<QProgressDialog>();
@@ -167,7 +159,7 @@ bool DomParser::readFile(const QString &fileName)
     file.close();
     bool loaded = nestingWithinBound(bytes, &errorMessage, &errorLine, &errorColumn);
     if (loaded) {
-        if (isPlainXml(path)) {
+        if (isWellFormedXml(bytes)) {
             loaded = doc.setContent(bytes, false, &errorMessage, &errorLine, &errorColumn);
         } else {
             // Characters outside the Base64 alphabet, line breaks included, are skipped.
