@@ -121,7 +121,10 @@ const char *const PRODUCT_DETAILS[][2] = {{"MeritName", "产品优点.txt"},
                                           {"Property", "产品属性.txt"},
                                           {"Theory", "产品原理.txt"},
                                           {"Material", "材料.txt"},
-                                          {"Process", "工艺.txt"}};
+                                          {"Process", "工艺.txt"},
+                                          {"Expert", "专家.txt"},
+                                          {"AdaptName", "适应症状.txt"},
+                                          {"AdaptPeopleName", "适应人群.txt"}};
 
 QStringList readLines(const QString &fileName, bool *found = nullptr)
 {

@@ -2,16 +2,25 @@
 """Builds the poem templates Templates/诗歌/诗歌<FINAL>.tsm and Templates/诗歌.tsm.
 
 Lines come from the Tang poems and Song lyrics of Debian's fortunes-zh package
-(the poems are in the public domain; the package is GPL-3.0+), sorted by the final (韵母) of their
-last character, which is read from the kMandarin field of Unihan_Readings.txt in
-Debian's unicode-data package (Unicode licence).
+(the poems are in the public domain; the package is GPL-3.0+): tang300, song100 and
+the classical verse of its "chinese" file (entries signed "-- poet《title》"); then from
+the 唐诗三百首 and 千家诗 files of the npm package chinese-poetry 2.0.1 (MIT licence,
+chinese-poetry-LICENSE.txt beside this script), unpacked outside the repository
+(npm pack chinese-poetry@2.0.1). The added sources are put into simplified characters
+with Debian's opencc (t2s). Lines are sorted by the final (韵母) of their last
+character, which is read from the kMandarin field of Unihan_Readings.txt in
+Debian's unicode-data package (Unicode licence). Earlier sources come first, so
+the lines of tang300 and song100 keep their places.
 
-Usage: build_poems.py [tang300 file, song100 beside it] [Unihan_Readings.txt(.bz2)] [data folder]
+Usage: build_poems.py [tang300 file, song100 and chinese beside it] [Unihan_Readings.txt(.bz2)]
+                      [data folder] [chinese-poetry package folder]
 """
 import bz2
+import json
 import os
 import random
 import re
+import subprocess
 import sys
 import unicodedata
 from xml.sax.saxutils import escape
@@ -19,6 +28,12 @@ from xml.sax.saxutils import escape
 HERE = os.path.dirname(os.path.abspath(__file__))
 TANG = "/usr/share/games/fortunes/tang300"   # song100 beside it is read too
 UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+POETRY = "/tmp/chinese-poetry/package"   # npm pack chinese-poetry@2.0.1, unpacked
+POETRY_FILES = ("dist/mengxue/tangshisanbaishou.json", "dist/mengxue/qianjiashi.json")
+# Signers in the "chinese" fortunes whose entries are prose, modern or not verse.
+NOT_VERSE = {"尤瓦尔·赫拉利", "赫拉利", "Debian", "鲁迅", "一九二五年，鲁迅", "吴军", "毛泽东",
+             "钱钟书", "张元", "陈毅", "司马迁", "李斯", "孟子及其弟子", "诸葛亮", "荀子",
+             "王羲之", "司马相如", "陈继儒", "施耐庵", "王国维", "颜真卿"}
 
 GROUPS = ["a=a-ia-ua", "ai=ai-uai", "an=an-ian-uan", "ang=ang-iang-uang", "ao=ao-iao",
           "e=e-ie-ue", "ei=ei-ui", "en=en", "eng=eng", "er=er", "i=i", "in=in", "ing=ing",
@@ -83,7 +98,10 @@ def readings(path):
 
 
 def poem_lines(path):
-    text = open(path, encoding="utf-8").read()
+    return text_lines(open(path, encoding="utf-8").read())
+
+
+def text_lines(text):
     text = re.sub(r"\x1b\[[0-9;]*m", "", text)
     lines = []
     for poem in text.split("%"):
@@ -103,6 +121,49 @@ def poem_lines(path):
     return unique
 
 
+def simplified(text):
+    return subprocess.run(["opencc", "-c", "t2s.json"], input=text, capture_output=True,
+                          text=True, check=True).stdout
+
+
+def fortune_verse(path):
+    """The entries of a fortunes file signed by a poet whose body reads as verse."""
+    text = re.sub(r"\x1b\[[0-9;]*m", "", open(path, encoding="utf-8").read())
+    poems = []
+    for entry in text.split("%"):
+        rows = entry.strip().split("\n")
+        m = re.match(r"^--\s*(.*?)《", rows[-1].strip())
+        if not m or not m.group(1).strip() or m.group(1).strip() in NOT_VERSE \
+                or re.search(r"[A-Za-z0-9]", m.group(1)):
+            continue
+        body = "\n".join(rows[:-1])
+        if re.search(r"[A-Za-z0-9的们吗呢]", body):
+            continue
+        clauses = [c.strip() for c in re.split(r"[，。？！；、：\n]", body) if c.strip()]
+        if clauses and sum(1 for c in clauses if 3 <= len(c) <= 8) >= 0.8 * len(clauses):
+            poems.append(body)
+    return "\n%\n".join(poems)
+
+
+def package_verse(path):
+    """Every list of lines ("paragraphs") in a chinese-poetry JSON file."""
+    poems = []
+
+    def walk(x):
+        if isinstance(x, dict):
+            for k, v in x.items():
+                if k == "paragraphs" and isinstance(v, list) and all(isinstance(t, str) for t in v):
+                    poems.append("\n".join(v))
+                else:
+                    walk(v)
+        elif isinstance(x, list):
+            for v in x:
+                walk(v)
+    with open(path, encoding="utf-8") as f:
+        walk(json.load(f))
+    return "\n%\n".join(poems)
+
+
 def tsm(title, entries):
     out = ['<?xml version="1.0" encoding="UTF-8"?>', '<template title="%s">' % title]
     for entry_title, contents in entries:
@@ -117,11 +178,21 @@ def main():
     tang = sys.argv[1] if len(sys.argv) > 1 else TANG
     unihan = sys.argv[2] if len(sys.argv) > 2 else UNIHAN
     data = sys.argv[3] if len(sys.argv) > 3 else os.path.join(HERE, "..", "..", "data")
+    poetry = sys.argv[4] if len(sys.argv) > 4 else POETRY
     table = readings(unihan)
+    texts = [open(os.path.join(os.path.dirname(tang), "song100"), encoding="utf-8").read(),
+             simplified(fortune_verse(os.path.join(os.path.dirname(tang), "chinese")))]
+    for name in POETRY_FILES:
+        if not os.path.isfile(os.path.join(poetry, name)):
+            sys.exit("chinese-poetry 2.0.1 not found in %s (npm pack, then unpack)" % poetry)
+        texts.append(simplified(package_verse(os.path.join(poetry, name))))
     lines = poem_lines(tang)
-    song = os.path.join(os.path.dirname(tang), "song100")
-    if os.path.isfile(song):
-        lines += [l for l in poem_lines(song) if l not in set(lines)]
+    seen = set(lines)
+    for text in texts:
+        for l in text_lines(text):
+            if l not in seen:
+                seen.add(l)
+                lines.append(l)
     by_group = {g: {5: [], 7: []} for g in GROUPS}
     for l in lines:
         reading = table.get(l[-1])
@@ -146,7 +217,7 @@ def main():
     sevens = [l for l in lines if len(l) == 7]
     parts = []
     for title in ("首句", "次句", "三句", "末句"):
-        parts.append((title, sorted(rng.sample(sevens, min(60, len(sevens))))))
+        parts.append((title, sorted(rng.sample(sevens, min(120, len(sevens))))))
     with open(os.path.join(data, "Templates", "诗歌.tsm"), "w", encoding="utf-8") as f:
         f.write(tsm("诗歌", parts))
 

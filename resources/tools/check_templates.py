@@ -8,10 +8,14 @@
 - every placeholder marker of a template, its atoms included, belongs to the
   table that fills it for that template;
 - an atom split by gender (name ending in 男 or 女) holds no pronoun of the
-  other gender, and a template describing a woman or a man cites no atom of
-  the other gender, directly or through other atoms;
+  other gender, every atom of the split list has both variants, any other atom
+  (story arcs aside) holds no gendered pronoun at all, and a template
+  describing a woman or a man cites no atom of the other gender, directly or
+  through other atoms;
 - every product of the advertisement list falls in a product class with its
   own detail lists;
+- every template holds at least twice the contents of its first release
+  (material/first_release_counts.tsv), its gender variants and arcs counted;
 - every template the generator catalogue names, every word list the forms read,
   the atom catalogue, the utilities template and List.txt exist and are usable.
 
@@ -42,15 +46,21 @@ FINALS = ("a=a-ia-ua ai=ai-uai an=an-ian-uan ang=ang-iang-uang ao=ao-iao e=e-ie-
 # Pronouns of each gender, and the words that hold one without meaning a person.
 PRONOUN = {"男": "他", "女": "她"}
 NOT_PRONOUN = re.compile("其他|吉他|他乡|他国|他人|他日|他们|她们|利他|排他")
+# Atoms that speak of a person, each written as a 男 and a 女 variant; the
+# unsplit name, where it stays, holds only lines that fit either.
+SPLIT_ATOMS = "描写眼睛 描写笑容 描写动作 描写心理 描写外貌 描写声音 描写打斗".split()
+# Story arcs tell of named characters and carry their pronouns.
+ARC_MARK = "弧"
 # Templates whose subject is one gender, by the atom ending they may not cite.
-GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女"}
+GENDERED_TEMPLATES = {"Templates/美女.tsm": "男", "Templates/帅哥.tsm": "女",
+                      "Templates/人物设计.tsm": "女"}
 
 NOVEL_LISTS = "男人名 女人名 人名 职业 特长 弱点 习惯 目标 道具 兵器 场景 行业 动物 地区 交通工具 通讯工具".split()
 AD_LISTS = ("网址 男主人公 男主人公职业 年龄 女主人公 女主人公职业 场景 产品名 品牌名 生产商 "
             "销售商 价格 产品优点 产品属性 产品原理 材料 工艺 媒体 专家 机构 荣誉 适应症状 "
             "适应人群 时间 销售地 原产地 关键词 顾客姓名").split()
 
-PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺".split()
+PRODUCT_DETAILS = "产品优点 产品属性 产品原理 材料 工艺 专家 适应症状 适应人群".split()
 
 AD_MARKERS = {"__%s__" % m for m in (
     "ADVERTISEMENT_URL PRODUCT_NAME BRAND_NAME MANUFACTURE_NAME DISTRIBUTOR_NAME PRICE_VALUE "
@@ -186,20 +196,59 @@ class Checker:
         return seen
 
     def check_gender(self, all_tsm):
+        for name in SPLIT_ATOMS:
+            for ending in PRONOUN:
+                if "Templates/Atom/%s%s.tsm" % (name, ending) not in all_tsm:
+                    self.fault("split atom %s has no %s variant" % (name, ending))
         for rel in sorted(all_tsm):
             name = os.path.basename(rel)[:-4]
-            if not rel.startswith("Templates/Atom/") or name[-1:] not in PRONOUN:
+            if not rel.startswith("Templates/Atom/"):
                 continue
-            other = PRONOUN["女" if name.endswith("男") else "男"]
+            if name[-1:] in PRONOUN:
+                banned = [PRONOUN["女" if name.endswith("男") else "男"]]
+                why = "in an atom of the other gender"
+            elif ARC_MARK not in name:
+                banned = list(PRONOUN.values())
+                why = "in an atom for either gender"
+            else:
+                continue
             for contents in self.load(rel) or []:
                 for text in contents:
-                    if other in NOT_PRONOUN.sub("", text):
-                        self.fault("%s: pronoun %s in an atom of the other gender: %s"
-                                   % (rel, other, text))
+                    rest = NOT_PRONOUN.sub("", text)
+                    for pronoun in banned:
+                        if pronoun in rest:
+                            self.fault("%s: pronoun %s %s: %s" % (rel, pronoun, why, text))
         for rel, banned in sorted(GENDERED_TEMPLATES.items()):
             for atom in sorted(self.cited_atoms(rel, set())):
                 if os.path.basename(atom)[:-4].endswith(banned):
                     self.fault("%s: cites the atom %s of the other gender" % (rel, atom))
+
+    def check_amount(self, all_tsm):
+        """Every template holds at least twice its first release's contents,
+        counting the atoms that carry its name with a gender or arc suffix."""
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "material",
+                            "first_release_counts.tsv")
+        try:
+            with open(path, encoding="utf-8") as f:
+                rows = [l.rstrip("\n").split("\t") for l in f if l.strip() and not l.startswith("#")]
+        except OSError as e:
+            self.fault("first release counts: %s" % e)
+            return
+        present = set(all_tsm)
+        for name, first in rows:
+            rel = "Templates/" + name
+            if rel not in present:
+                self.fault(rel + ": missing, it had %s contents" % first)
+                continue
+            stem = rel[:-4]
+            own = re.compile(re.escape(stem) + r"(男|女|弧.+)\.tsm")
+            parts = [rel] + [r for r in present if own.fullmatch(r)]
+            if not name.startswith("Atom/"):
+                arcs = re.compile(r"Templates/Atom/" + re.escape(os.path.basename(stem)) + r"弧.+\.tsm")
+                parts += [r for r in present if arcs.fullmatch(r)]
+            count = sum(len(c) for r in set(parts) for c in (self.load(r) or []))
+            if count < 2 * int(first):
+                self.fault("%s: %d contents, fewer than twice the first release's %s" % (rel, count, first))
 
     def run(self):
         all_tsm = []
@@ -237,6 +286,7 @@ class Checker:
             if rel.startswith("Templates/Atom/"):
                 self.reach(rel)
         self.check_gender(all_tsm)
+        self.check_amount(all_tsm)
         # Catalogue and menu list.
         atoms = {n[:-4] for n in os.listdir(os.path.join(self.data, "Templates/Atom"))
                  if n.endswith(".tsm")} - {"原子模板库", "常用工具"}

@@ -12,6 +12,7 @@
 #include "tests/generation/templatefixture.h"
 #include "tests/testsupport.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,25 @@ QStringList firstEntryContents(const QString &path)
     return texts;
 }
 
+// How many texts a story generator can tell: for each arc it cites, the
+// product of its beats' wording counts (atoms cited inside a wording count once).
+qint64 storyTexts(const QString &generatorFile)
+{
+    qint64 total = 0;
+    for (const QString &citation : firstEntryContents(generatorFile)) {
+        QDomDocument arc;
+        const QString name = citation.mid(1, citation.size() - 2);
+        if (!arc.setContent(readFile(QStringLiteral("Templates/Atom/%1.tsm").arg(name))))
+            return 0;
+        qint64 texts = 1;
+        for (QDomElement entry = arc.documentElement().firstChildElement(QStringLiteral("entry"));
+             !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("entry")))
+            texts *= entry.elementsByTagName(QStringLiteral("content")).size();
+        total += texts;
+    }
+    return total;
+}
+
 // Fills every editable combo box of a form through the box itself: an entry
 // of its word list where it has one, a name otherwise. Variant picks which.
 void fillForm(QWidget *form, int variant)
@@ -96,7 +116,12 @@ void fillForm(QWidget *form, int variant)
     static const QStringList names{"林远", "苏晴", "秦峰", "韩冰", "赵磊", "周明", "吴刚", "郑浩",
                                    "钱进", "孙悦", "李雪", "王芳", "陈静", "杨帆", "何平", "沈约"};
     int n = variant;
-    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+    // The product first: the details offered follow its class.
+    QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    std::stable_partition(boxes.begin(), boxes.end(), [](const QComboBox *box) {
+        return box->objectName() == QLatin1String("comboBoxProductName");
+    });
+    for (QComboBox *box : boxes) {
         if (!box->isEditable())
             continue;
         QList<int> words;
@@ -168,6 +193,8 @@ private slots:
     void poemFromTheForm();
     void storyArcs_data();
     void storyArcs();
+    void personDescriptionsKeepTheirGender_data();
+    void personDescriptionsKeepTheirGender();
     void nameBoxesOfferNames();
 
 private:
@@ -198,6 +225,10 @@ void TestGenerationFlow::init()
     if (!window || !rows || !windowKeptForRows) {
         g_autoGenBatch = false;
         makeWindow();
+        // The rows' window lives long: its start-up timer (which opens a
+        // document of its own) fires here, not in the middle of a row.
+        if (rows)
+            QTest::qWait(1600);
     }
     windowKeptForRows = rows;
     g_autoGenBatch = false;
@@ -687,15 +718,18 @@ void TestGenerationFlow::storyArcs_data()
         QTest::newRow(text) << QString::fromUtf8(text);
 }
 
-// Twenty runs of a story generator: each tells one arc of at least five
-// paragraphs, none said twice, and the runs seldom tell it alike.
+// Ten runs of a story generator tell ten different texts, each one arc of at
+// least five paragraphs with none said twice; the arcs allow many more.
 void TestGenerationFlow::storyArcs()
 {
     QFETCH(QString, opener);
+    const qint64 texts = storyTexts(QStringLiteral("Templates/%1.tsm").arg(opener));
+    QVERIFY2(texts >= 1000, qPrintable(QString::number(texts)));
+
     std::srand(7);
     fillForm(window->autoGenInputDialog, 3);
-    QSet<QString> runs;
-    for (int run = 0; run < 20; ++run) {
+    QStringList runs;
+    for (int run = 0; run < 10; ++run) {
         clearDocuments();
         window->newFile();
         QAction *action = this->action(opener);
@@ -715,9 +749,47 @@ void TestGenerationFlow::storyArcs()
         }
         QVERIFY2(paragraphs.size() >= 5, qPrintable(paragraphs.join(QLatin1Char('\n'))));
         QCOMPARE(arcOfRun.size(), 1);
-        runs.insert(paragraphs.join(QLatin1Char('\n')));
+        const QString text = paragraphs.join(QLatin1Char('\n'));
+        QVERIFY2(!runs.contains(text), qPrintable(QStringLiteral("run %1 repeats run %2:\n%3")
+                                                      .arg(run + 1).arg(runs.indexOf(text) + 1).arg(text)));
+        runs << text;
     }
-    QVERIFY2(runs.size() >= 10, qPrintable(QString::number(runs.size())));
+}
+
+void TestGenerationFlow::personDescriptionsKeepTheirGender_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("otherPronoun");
+    QTest::newRow("美女") << "action:美女" << "他";
+    QTest::newRow("帅哥") << "action:帅哥" << "她";
+    QTest::newRow("人物设计") << "generic:46" << "她";
+}
+
+// A description of one person, atoms included, never speaks of them with the
+// other gender's pronoun.
+void TestGenerationFlow::personDescriptionsKeepTheirGender()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, otherPronoun);
+    static const QRegularExpression notAPronoun(QStringLiteral("其他|吉他|他乡|他国|他人|他日|他们|她们"));
+    std::srand(11);
+    fillForm(window->autoGenInputDialog, 2);
+    for (int run = 0; run < 20; ++run) {
+        clearDocuments();
+        window->newFile();
+        if (how.startsWith(QLatin1String("generic:"))) {
+            window->autoGenGeneric(how.section(QLatin1Char(':'), 1).toInt());
+        } else {
+            QAction *opener = action(how.section(QLatin1Char(':'), 1));
+            QVERIFY2(opener, qPrintable(how));
+            opener->trigger();
+        }
+        clickOk(window->autoGenInputDialog);
+        QString text = window->activeMdiChild()->toPlainText();
+        QVERIFY(!text.trimmed().isEmpty());
+        text.remove(notAPronoun);
+        QVERIFY2(!text.contains(otherPronoun), qPrintable(text));
+    }
 }
 
 void TestGenerationFlow::nameBoxesOfferNames()

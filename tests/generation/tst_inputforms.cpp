@@ -121,6 +121,9 @@ void TestInputForms::initTestCase()
     writeFile(QStringLiteral("List/广告/工艺.txt"), "通用工艺\n");
     writeFile(QStringLiteral("List/广告/类别/灯具/工艺.txt"), "压铸\n打磨\n");
     writeFile(QStringLiteral("List/广告/类别/食品/工艺.txt"), "烘焙\n");
+    writeFile(QStringLiteral("List/广告/专家.txt"), "通用专家\n");
+    writeFile(QStringLiteral("List/广告/类别/灯具/专家.txt"), "照明设计师\n");
+    writeFile(QStringLiteral("List/广告/类别/食品/专家.txt"), "营养学专家\n");
 }
 
 void TestInputForms::init()
@@ -371,9 +374,11 @@ void TestInputForms::productDetailsFollowTheClass()
     auto *product = form->findChild<QComboBox *>(QStringLiteral("comboBoxProductName"));
     auto *process = form->findChild<QComboBox *>(QStringLiteral("comboBoxProcess"));
     auto *material = form->findChild<QComboBox *>(QStringLiteral("comboBoxMaterial"));
-    QVERIFY(product && process && material);
-    // The stored product is a food: the food's processes.
+    auto *expert = form->findChild<QComboBox *>(QStringLiteral("comboBoxExpert"));
+    QVERIFY(product && process && material && expert);
+    // The stored product is a food: the food's processes and experts.
     QCOMPARE(items(process), (QStringList{"", "烘焙"}));
+    QCOMPARE(items(expert), (QStringList{"", "营养学专家"}));
     process->setCurrentIndex(1);
 
     // A lamp: the lamp's processes, and the food process goes.
@@ -381,11 +386,13 @@ void TestInputForms::productDetailsFollowTheClass()
     QCOMPARE(items(process), (QStringList{"", "压铸", "打磨"}));
     QCOMPARE(process->currentText(), QString());
     QCOMPARE(items(material), QStringList{""});
+    QCOMPARE(items(expert), (QStringList{"", "照明设计师"}));
 
     // A product of no class: the general list; a typed detail stays.
     process->setEditText(QStringLiteral("自研工艺"));
     product->setEditText(QStringLiteral("无名之物"));
     QCOMPARE(items(process), (QStringList{"", "通用工艺"}));
+    QCOMPARE(items(expert), (QStringList{"", "通用专家"}));
     QCOMPARE(process->currentText(), QStringLiteral("自研工艺"));
 }
 
