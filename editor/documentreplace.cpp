@@ -81,14 +81,21 @@ void setPlainTextUnlaidOut(QTextEdit *editor, const QTextBlockFormat &paragraphF
     }
     const bool undoRedo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    // New paragraphs take the format of the one they are split from.
-    cursor.mergeBlockFormat(paragraphFormat);
-    fill(cursor, format);
-    cursor.endEditBlock();
+    {
+        // The editor's cursor is carried to the end by the text: the editor
+        // tells nothing until it is back at the start.
+        const QSignalBlocker quiet(editor);
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        // New paragraphs take the format of the one they are split from.
+        cursor.mergeBlockFormat(paragraphFormat);
+        fill(cursor, format);
+        cursor.endEditBlock();
+    }
     document->setUndoRedoEnabled(undoRedo);
     document->setModified(false);
+    // As the toolkit's call tells once its text is in.
+    emit editor->textChanged();
     // Back at the start with the format it had, moved while nothing is laid out.
     QTextCursor start(document);
     start.setCharFormat(format);

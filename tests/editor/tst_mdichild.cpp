@@ -275,7 +275,17 @@ void TestMdiChild::loadFormatsAsSetPlainText()
         editor->moveCursor(QTextCursor::Start);
         editor->moveCursor(QTextCursor::Right);
     }
+    // Where the editor says its cursor is while the file is read.
+    QList<int> told;
+    QString textWhenLastTold;
+    connect(&child, &QTextEdit::cursorPositionChanged, &child, [&] {
+        told << child.textCursor().position();
+        textWhenLastTold = child.toPlainText();
+    });
     QVERIFY(child.loadFile(path("x.txt"), QString()));
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.count(0), told.size());
+    QCOMPARE(textWhenLastTold, text);
     expected.setPlainText(text);
     expected.document()->setUndoRedoEnabled(false);
     expected.setLineSpacing();
