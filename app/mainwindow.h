@@ -57,6 +57,7 @@ class QListWidgetItem;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class QProgressDialog;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -928,6 +929,9 @@ private:
     void showAutoGenError(const QString &text);
     // Set while the driver makes its runs.
     std::shared_ptr<GenerationReaderCache> autoGenReaderCache;
+    // The runs' progress dialog; the driver keeps it over its runs.
+    QProgressDialog *autoGenProgressDialog = nullptr;
+    bool autoGenKeepProgressDialog = false;
     // Generation engine end
 
     // Template page commands

@@ -1,12 +1,36 @@
-// 1000 batch generations of a 200-entry template with atom references through
-// the real driver, against the same grammar expanded by tracery-grammar
-// (npm; install with: npm install --prefix bench/tracery tracery-grammar).
+// 1000 batch generations with nested atoms (MB = 10^6 bytes), side by side
+// with tracery-grammar, the two sides taking turns, medians of five rounds.
+//   - program: a template of 200 entries with 5 contents each, 3 of the 5
+//     holding an atom reference; 10 atoms of 2 entries with 5 contents each,
+//     the first content of atoms 0-4 referring to one of atoms 5-9. The novel
+//     form, in batch mode with count 1000, folder and base name "tmp", is
+//     confirmed in a shown main window (its accepted() starts the driver);
+//     timed until the driver returns, that is the 1000 files written and
+//     closed (each piece a line of UTF-8).
+//   - tracery-grammar (node): the same grammar, each entry and each atom entry
+//     a rule with the same texts, an atom reference a rule standing on a line
+//     of its own as the program's pieces do, expanded 1000 times and each
+//     expansion written to its own UTF-8 file with fs.writeFileSync. Timed as
+//     a process started without a shell, from its launch to its exit (what
+//     its user waits for); the script's own count, from reading the grammar
+//     to the last file written, is printed beside it.
+//   Files and bytes written by each side are printed; they are drawn at
+//   random on both sides, so they agree in size, not in text.
+// Prepare (outside the repository):
+//   npm install --prefix /tmp/tessarine-bench tracery-grammar
+// Run: bench_generation [scratch folder, default /tmp/tessarine-bench] [rounds]
+//   [--program-only: no tracery-grammar, e.g. for a profile]
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "app/messagelog.h"
+#include "bench/benchsupport.h"
+#include "generation/autogeninputdialog.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -14,9 +38,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -24,8 +48,6 @@ const int ENTRIES = 200;
 const int CONTENTS = 5;
 const int ATOMS = 10;
 const int RUNS = 1000;
-
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -112,6 +134,29 @@ void writeFixtures(const QString &grammarFile)
     writeFile(grammarFile, QJsonDocument(grammar).toJson());
 }
 
+struct Written
+{
+    int files = 0;
+    qint64 bytes = 0;
+};
+
+Written written(const QString &folder)
+{
+    Written result;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        ++result.files;
+        result.bytes += it.fileInfo().size();
+    }
+    return result;
+}
+
+void printWritten(const char *side, const Written &w)
+{
+    std::printf("    %s: %d files, %.1f MB\n", side, w.files, w.bytes / 1e6);
+}
+
 } // namespace
 
 class UrlSink : public QObject
@@ -123,57 +168,97 @@ public slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestSupport::isolateUserFolders();
+    const QString scratch = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tessarine-bench");
+    const int rounds = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
+    const bool programOnly = argc > 3 && qstrcmp(argv[3], "--program-only") == 0;
+    if (!programOnly && !QFile::exists(scratch + QStringLiteral("/node_modules/tracery-grammar/package.json"))) {
+        std::printf("tracery-grammar is not installed: npm install --prefix %s tracery-grammar\n",
+                    qPrintable(scratch));
+        return 1;
+    }
+    int programArgc = 1;
+    QApplication app(programArgc, argv);
+    // The program's own message handler, writing nothing as it does by default.
+    g_logOutputType = 0;
+    qInstallMessageHandler(messageOutput);
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
-    QCoreApplication::setOrganizationName(QStringLiteral("TessarineBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_generation"));
-    QApplication app(argc, argv);
-    qInstallMessageHandler(silence);
     QDir::setCurrent(dir.path());
     const QString grammarFile = dir.filePath(QStringLiteral("grammar.json"));
     writeFixtures(grammarFile);
 
+    // The folder is handed to the desktop at the end; no file manager here.
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
-    MainWindow window;
-    // The forms the runs read their placeholder values from.
-    window.initTimeConsumingStaff();
-    QTextEdit editor;
-    window.autoGenHooks.activeEditor = [&editor]() { return &editor; };
-    window.autoGenHooks.batchSettings = [](GenerationTemplateClass) {
-        return GenerationBatchSettings{RUNS, QStringLiteral("out"), QStringLiteral("tmp")};
-    };
-    window.autoGenTemplateFile = QStringLiteral("Templates/基准.tsm");
     g_autoGenBatch = true;
-    std::srand(1);
-
-    QElapsedTimer timer;
-    timer.start();
-    window.autoGenStart();
-    const double engineMs = qMax<qint64>(1, timer.elapsed());
-    const int files = QDir(QStringLiteral("out")).entryList(QDir::Files).size();
-    std::printf("engine: %d files in %.0f ms (%.2f ms per generation)\n", files, engineMs,
-                engineMs / RUNS);
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    window.initTimeConsumingStaff();
+    QApplication::processEvents();
+    AutoGenInputDialog *form = window.autoGenInputDialog;
+    if (!form)
+        return 1;
 
     const QString script = QStringLiteral(TESSARINE_BENCH_DIR "/tracery_bench.js");
-    if (!QFile::exists(QStringLiteral(TESSARINE_BENCH_DIR "/tracery/node_modules/tracery-grammar"))) {
-        std::printf("tracery-grammar is not installed: npm install --prefix %s/tracery tracery-grammar\n",
-                    TESSARINE_BENCH_DIR);
+    std::vector<double> ours, peer, peerInside;
+    Written oursWritten, peerWritten;
+    for (int round = 0; round < rounds; ++round) {
+        // As the catalogue's opener leaves it, then the user's folder and OK.
+        const QString folder = dir.filePath(QStringLiteral("ours%1").arg(round));
+        window.autoGenTemplateFile = QStringLiteral("Templates/基准.tsm");
+        form->setType(5);
+        form->spinBoxGenCount->setValue(RUNS);
+        form->textEditDir->setPlainText(folder);
+        form->textEditName->setPlainText(QStringLiteral("tmp"));
+        std::srand(round + 1);
+        QElapsedTimer timer;
+        timer.start();
+        form->accept();
+        ours.push_back(elapsedMs(timer));
+        QApplication::processEvents();
+        oursWritten = written(folder);
+        if (oursWritten.files != RUNS) {
+            std::printf("the program wrote %d files, not %d\n", oursWritten.files, RUNS);
+            return 1;
+        }
+        if (programOnly) {
+            std::printf("round %d: program %.0f ms\n", round + 1, ours.back());
+            continue;
+        }
+
+        const QString peerFolder = dir.filePath(QStringLiteral("tracery%1").arg(round));
+        QProcess node;
+        timer.restart();
+        node.start(QStringLiteral("node"), {script, grammarFile, peerFolder, QString::number(RUNS), scratch});
+        if (!node.waitForFinished(600000) || node.exitCode() != 0) {
+            std::printf("node failed: %s\n", node.readAllStandardError().constData());
+            return 1;
+        }
+        peer.push_back(elapsedMs(timer));
+        peerInside.push_back(node.readAllStandardOutput().trimmed().toDouble());
+        peerWritten = written(peerFolder);
+        if (peerWritten.files != RUNS) {
+            std::printf("tracery-grammar wrote %d files, not %d\n", peerWritten.files, RUNS);
+            return 1;
+        }
+        std::printf("round %d: program %.0f ms, tracery-grammar %.0f ms (inside node %.0f ms)\n", round + 1,
+                    ours.back(), peer.back(), peerInside.back());
+        std::fflush(stdout);
+        // The folders stay until the end: files deleted meanwhile would slow
+        // the file system's next creations (ext4 passes over recently freed
+        // inodes), for whichever side comes next.
+    }
+    if (programOnly)
         return 0;
-    }
-    QProcess node;
-    node.start(QStringLiteral("node"), {script, grammarFile, dir.filePath(QStringLiteral("tracery")),
-                                        QString::number(RUNS)});
-    if (!node.waitForFinished(600000) || node.exitCode() != 0) {
-        std::printf("node failed: %s\n", node.readAllStandardError().constData());
-        return 1;
-    }
-    const double traceryMs = qMax(1.0, node.readAllStandardOutput().trimmed().toDouble());
-    std::printf("tracery-grammar: %d files in %.0f ms (%.2f ms per generation)\n", RUNS, traceryMs,
-                traceryMs / RUNS);
-    std::printf("ratio engine / tracery-grammar: %.2f\n", engineMs / traceryMs);
+    std::printf("%d batch generations, last round:\n", RUNS);
+    printWritten("program", oursWritten);
+    printWritten("tracery-grammar", peerWritten);
+    report("from the form's OK until the files are written", ours, "tracery-grammar process", peer, 0);
+    report("the same, against tracery-grammar's own count (node start-up left out)", ours,
+           "tracery-grammar inside node", peerInside, 0);
+    const double ratio = median(peer) / qMax(1.0, median(ours));
+    std::printf("the program is %.2f times as fast as the tracery-grammar process (goal: 5)\n", ratio);
     return 0;
 }
 

@@ -1,11 +1,13 @@
 // Expands a grammar's origin count times with tracery-grammar and writes one
-// UTF-8 file per run; prints the milliseconds taken.
-// Usage: node tracery_bench.js grammar.json outDir count
+// UTF-8 file per expansion, as the program's batch mode does; prints the
+// milliseconds from reading the grammar to the last file written.
+// Usage: node tracery_bench.js grammar.json outDir count moduleFolder
+// (moduleFolder holds node_modules/tracery-grammar).
 const fs = require('fs');
 const path = require('path');
-const tracery = require(path.join(__dirname, 'tracery', 'node_modules', 'tracery-grammar'));
 
-const [grammarFile, outDir, countText] = process.argv.slice(2);
+const [grammarFile, outDir, countText, moduleFolder] = process.argv.slice(2);
+const tracery = require(path.join(moduleFolder, 'node_modules', 'tracery-grammar'));
 const count = parseInt(countText, 10);
 const start = process.hrtime.bigint();
 const grammar = tracery.createGrammar(JSON.parse(fs.readFileSync(grammarFile, 'utf8')));

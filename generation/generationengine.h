@@ -10,10 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
+#include <QVector>
 #include <functional>
 #include <memory>
 
-class DomParser;
 class QTextCursor;
 
 // A generated piece's sources are the paragraphs' own template references:
@@ -28,21 +28,39 @@ struct GeneratedPiece
     QString text;
     GenerationRecordList records;
 };
+Q_DECLARE_TYPEINFO(GeneratedPiece, Q_MOVABLE_TYPE);
+// A run's pieces in output order, kept in one block.
+typedef QVector<GeneratedPiece> GeneratedPieces;
 
-// Parsed templates kept over the runs of one batch; an entry is used again
-// only while its file keeps its size and modification time.
+// A template file as the picks read it: the entries that have child nodes,
+// each with its entry index (document order, nested entries included) and
+// the texts of its children, and the children of the first entry (the poem
+// read); built once from the parsed file.
+struct GenerationPickSource
+{
+    struct Entry
+    {
+        int index;
+        QVector<QString> texts;
+    };
+    QVector<Entry> entries;
+    QVector<QString> firstEntryTexts;
+};
+
+// Prepared templates kept over the runs of one batch; an entry is used again
+// only while its file keeps its size, modification time and inode.
 class GenerationReaderCache
 {
 public:
-    std::shared_ptr<DomParser> find(const QString &fileName) const;
-    void insert(const QString &fileName, const std::shared_ptr<DomParser> &reader);
+    std::shared_ptr<const GenerationPickSource> find(const QString &fileName) const;
+    void insert(const QString &fileName, const std::shared_ptr<const GenerationPickSource> &source);
 
 private:
     struct Entry
     {
-        std::shared_ptr<DomParser> reader;
-        QDateTime modified;
-        qint64 size = -1;
+        std::shared_ptr<const GenerationPickSource> source;
+        QByteArray encodedName;
+        QByteArray identity;
     };
     QHash<QString, Entry> m_entries;
 };
@@ -77,9 +95,13 @@ public:
     int poemLineCount = 0;
     // Optional: templates parsed by earlier runs.
     std::shared_ptr<GenerationReaderCache> readerCache;
+    // Off when the pieces go where their records are not used (titles,
+    // files): the records are then left empty.
+    bool keepRecords = true;
 
     // Reads, picks, expands and substitutes. On failure the pieces are left
     // empty and errorText() says what to show.
+    Status generate(const QString &templateFile, GeneratedPieces *pieces);
     Status generate(const QString &templateFile, QList<GeneratedPiece> *pieces);
     QString errorText() const { return m_errorText; }
 
@@ -94,12 +116,22 @@ public:
     static QString unreadableText(const QString &fileName);
 
 private:
-    DomParser *reader(const QString &fileName);
+    struct Atom
+    {
+        QString fileName;
+        const GenerationPickSource *source = nullptr;
+    };
+    struct WorkPiece;
+
+    const GenerationPickSource *source(const QString &fileName);
+    const Atom *atom(const QString &reference);
     bool fail(Status status, const QString &text);
-    bool expand(QList<GeneratedPiece> *pieces);
+    bool expand(GeneratedPieces *pieces);
 
     // Each file is parsed once per run; every reference is still drawn anew.
-    QHash<QString, std::shared_ptr<DomParser>> m_readers;
+    QHash<QString, std::shared_ptr<const GenerationPickSource>> m_sources;
+    // The references of this run, resolved to their atoms.
+    QHash<QString, Atom> m_atoms;
     Status m_status = Success;
     QString m_errorText;
 };
@@ -114,12 +146,12 @@ typedef std::function<void(QTextBlock &block, const GenerationRecordList &record
 QString shownText(const QString &piece);
 
 // The pieces joined with nothing between them.
-QString joinPieces(const QList<GeneratedPiece> &pieces);
+QString joinPieces(const GeneratedPieces &pieces);
 
 // Inserts one paragraph per piece as HTML at the cursor (a copy is used): a
 // new block before each piece unless the cursor is at the document's start.
 // With a colour each piece is wrapped in a font element of that colour.
-void insertPieces(const QTextCursor &cursor, const QList<GeneratedPiece> &pieces,
+void insertPieces(const QTextCursor &cursor, const GeneratedPieces &pieces,
                   bool highlight, const QString &color, const AttachHook &attach);
 
 // Inserts plain text in a paragraph of its own at the cursor (a copy is used).
@@ -129,7 +161,7 @@ void insertPlainParagraph(const QTextCursor &cursor, const QString &text);
 // (markup rendered, entities decoded), into a new file; an existing file
 // is never touched. False when it cannot be done; *error then holds a message
 // for the user, except when the file could not be opened (only logged).
-bool writeBatchFile(const QString &fileName, const QList<GeneratedPiece> &pieces, QString *error);
+bool writeBatchFile(const QString &fileName, const GeneratedPieces &pieces, QString *error);
 
 } // namespace GenerationDelivery
 

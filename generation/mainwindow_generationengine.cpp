@@ -25,6 +25,9 @@
 
 void MainWindow::showAutoGenError(const QString &text)
 {
+    // The error stands alone, with no progress behind it.
+    if (autoGenProgressDialog)
+        autoGenProgressDialog->hide();
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "错误"), text, QMessageBox::Ok, this);
     box.setButtonText(QMessageBox::Ok, QCoreApplication::translate("MainWindow", "确定"));
     box.exec();
@@ -45,31 +48,49 @@ bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
     GenerationEngine engine;
     engine.substitute = autoGenHooks.substitute;
     engine.readerCache = autoGenReaderCache;
+    // Titles and files use no records.
+    engine.keepRecords = autoGenTemplateFile != GenerationDriver::TITLE_TEMPLATE && !(allowBatch && g_autoGenBatch);
     if (GenerationEngine::isPoemTemplate(autoGenTemplateFile) && autoGenHooks.poemLineNumbers)
         engine.poemLineCount = autoGenHooks.poemLineNumbers();
-    // Shown for the run only; it cannot be cancelled since the run takes no events.
-    std::unique_ptr<QProgressDialog> progress;
-    engine.progress = [this, &progress](int value, int maximum) {
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(this);
-            progress->setCancelButton(nullptr);
-            progress->setLabelText(QString());
-            progress->setRange(0, maximum);
-            progress->setMinimumDuration(0);
-            progress->show();
+    // Shown for the run only (for the driver's runs together); it cannot be
+    // cancelled since the run takes no events.
+    bool shown = false;
+    engine.progress = [this, &shown](int value, int maximum) {
+        if (!shown) {
+            if (!autoGenProgressDialog) {
+                autoGenProgressDialog = new QProgressDialog(this);
+                autoGenProgressDialog->setCancelButton(nullptr);
+                autoGenProgressDialog->setLabelText(QString());
+                autoGenProgressDialog->setMinimumDuration(0);
+                autoGenProgressDialog->setAutoClose(false);
+            }
+            autoGenProgressDialog->reset();
+            autoGenProgressDialog->setRange(0, maximum);
+            // Shown as the dialog shows itself once the work has begun, so
+            // that setting a value does not ask it to show again.
+            QMetaObject::invokeMethod(autoGenProgressDialog, "forceShow", Qt::DirectConnection);
+            shown = true;
         }
-        progress->setValue(value);
+        // The range stays as the first read set it; later pieces lie beyond
+        // it, where the bar takes no value.
+        if (value <= autoGenProgressDialog->maximum())
+            autoGenProgressDialog->setValue(value);
+    };
+    const auto closeProgress = [this]() {
+        if (autoGenProgressDialog && !autoGenKeepProgressDialog) {
+            autoGenProgressDialog->hide();
+            delete autoGenProgressDialog;
+            autoGenProgressDialog = nullptr;
+        }
     };
 
-    QList<GeneratedPiece> pieces;
+    GeneratedPieces pieces;
     if (engine.generate(autoGenTemplateFile, &pieces) != GenerationEngine::Success) {
-        if (progress)
-            progress->reset();
+        closeProgress();
         showAutoGenError(engine.errorText());
         return false;
     }
-    if (progress)
-        progress->reset();
+    closeProgress();
 
     if (autoGenTemplateFile == GenerationDriver::TITLE_TEMPLATE) {
         out += GenerationDelivery::joinPieces(pieces);
@@ -103,11 +124,16 @@ bool MainWindow::autoGenRun(QString &out, const QString &file, bool allowBatch)
 void MainWindow::autoGenStart()
 {
     qDebug() << "void MainWindow::autoGenStart()";
-    // The runs of one start read each template file once.
+    // The runs of one start read each template file once and share one
+    // progress dialog.
     autoGenReaderCache = std::make_shared<GenerationReaderCache>();
+    autoGenKeepProgressDialog = true;
     GenerationDriver::start(
         autoGenTemplateFile, autoGenHooks,
         [this](QString &out, const QString &file) { return autoGenFinal(out, file); }, this);
+    autoGenKeepProgressDialog = false;
+    delete autoGenProgressDialog;
+    autoGenProgressDialog = nullptr;
     autoGenReaderCache.reset();
 }
 
@@ -190,7 +216,9 @@ void MainWindow::installGenerationHooks()
     GenerationHooks &hooks = autoGenHooks;
     hooks.activeEditor = [this]() -> QTextEdit * { return activeMdiChild(); };
     hooks.newDocument = [this]() { newFile(); };
-    hooks.substitute = [this](QList<QString> &pieces) {
+    // The forms are built once: their fields are looked up once each.
+    auto formFields = std::make_shared<QHash<const QWidget *, std::shared_ptr<PlaceholderFields>>>();
+    hooks.substitute = [this, formFields](QList<QString> &pieces) {
         const PlaceholderTable table = placeholderTableFor(autoGenTemplateFile);
         const QWidget *form = table == PlaceholderTable::Advertisement
                                   ? static_cast<const QWidget *>(autoGenInputDialog4Advertisement)
@@ -199,7 +227,10 @@ void MainWindow::installGenerationHooks()
                                   : static_cast<const QWidget *>(autoGenInputDialog);
         if (!form)
             return;
-        substitutePlaceholders(pieces, table, form);
+        std::shared_ptr<PlaceholderFields> &fields = (*formFields)[form];
+        if (!fields || !fields->serves(form))
+            fields = std::make_shared<PlaceholderFields>(form);
+        substitutePlaceholders(pieces, table, *fields);
     };
     hooks.attachRecords = [](QTextBlock &block, const GenerationRecordList &records) {
         block.setUserData(new TextBlockUserData(records));

@@ -127,6 +127,16 @@ QVector<PlaceholderRow> novelRows()
     return table;
 }
 
+bool hasTwoUnderscores(const QString &text)
+{
+    const QChar *data = text.constData();
+    for (int k = 1, size = text.size(); k < size; ++k) {
+        if (data[k] == QLatin1Char('_') && data[k - 1] == QLatin1Char('_'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const QVector<PlaceholderRow> &placeholderRows(PlaceholderTable table)
@@ -148,7 +158,14 @@ const QVector<PlaceholderRow> &placeholderRows(PlaceholderTable table)
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
                             const std::function<QString(const QString &field)> &fieldText)
 {
-    if (pieces.isEmpty())
+    // Every marker starts with two underscores: pieces without them are left
+    // alone, and the fields are not read when no piece has them.
+    QVector<int> marked;
+    for (int k = 0; k < pieces.size(); ++k) {
+        if (hasTwoUnderscores(pieces.at(k)))
+            marked.append(k);
+    }
+    if (marked.isEmpty())
         return;
 
     // The fields do not change during a run: read each one once.
@@ -172,7 +189,8 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
         }
     }
 
-    for (QString &piece : pieces) {
+    for (int k : marked) {
+        QString &piece = pieces[k];
         for (int r = 0; r < rows.size(); ++r) {
             if (!replacements[r].isNull())
                 piece.replace(rows[r].marker, replacements[r], Qt::CaseSensitive);
@@ -180,20 +198,31 @@ void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
     }
 }
 
+PlaceholderFields::PlaceholderFields(const QWidget *form) : m_form(form)
+{
+    if (!form)
+        return;
+    // One walk over the form finds every field.
+    for (const QComboBox *comboBox : form->findChildren<QComboBox *>()) {
+        if (!m_fields.contains(comboBox->objectName()))
+            m_fields.insert(comboBox->objectName(), comboBox);
+    }
+}
+
+QString PlaceholderFields::text(const QString &field) const
+{
+    const QPointer<const QComboBox> comboBox = m_fields.value(field);
+    return comboBox ? comboBox->currentText() : QString();
+}
+
+void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const PlaceholderFields &fields)
+{
+    substitutePlaceholders(pieces, table, [&fields](const QString &field) { return fields.text(field); });
+}
+
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const QWidget *form)
 {
     if (pieces.isEmpty())
         return;
-    // One walk over the form finds every field.
-    QHash<QString, const QComboBox *> fields;
-    if (form) {
-        for (const QComboBox *comboBox : form->findChildren<QComboBox *>()) {
-            if (!fields.contains(comboBox->objectName()))
-                fields.insert(comboBox->objectName(), comboBox);
-        }
-    }
-    substitutePlaceholders(pieces, table, [&fields](const QString &field) {
-        const QComboBox *comboBox = fields.value(field);
-        return comboBox ? comboBox->currentText() : QString();
-    });
+    substitutePlaceholders(pieces, table, PlaceholderFields(form));
 }

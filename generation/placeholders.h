@@ -1,11 +1,14 @@
 #ifndef TESSARINE_PLACEHOLDERS_H
 #define TESSARINE_PLACEHOLDERS_H
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // Which form fills a template's markers.
@@ -37,7 +40,23 @@ const QVector<PlaceholderRow> &placeholderRows(PlaceholderTable table);
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table,
                             const std::function<QString(const QString &field)> &fieldText);
 
+// A form's combo boxes by object name (the first of each name), found once;
+// their texts are read at each use.
+class PlaceholderFields
+{
+public:
+    explicit PlaceholderFields(const QWidget *form);
+    // False once the form is gone.
+    bool serves(const QWidget *form) const { return m_form && m_form == form; }
+    QString text(const QString &field) const;
+
+private:
+    QPointer<const QWidget> m_form;
+    QHash<QString, QPointer<const QComboBox>> m_fields;
+};
+
 // The same with the texts of the form's combo boxes.
 void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const QWidget *form);
+void substitutePlaceholders(QList<QString> &pieces, PlaceholderTable table, const PlaceholderFields &fields);
 
 #endif

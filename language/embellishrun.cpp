@@ -10,8 +10,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QRunnable>
 #include <QThread>
+#include <QThreadPool>
 #include <QtDebug>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,26 @@ QString escapeHtml(const QString &plain, bool attribute)
     }
     return text;
 }
+
+// Lets the lists go on the thread that runs it.
+class Releaser : public QRunnable
+{
+public:
+    Releaser(QList<SegmentList> &&source, QList<SegmentList> &&embellished)
+        : source(std::move(source))
+        , embellished(std::move(embellished))
+    {
+    }
+    void run() override
+    {
+        source = QList<SegmentList>();
+        embellished = QList<SegmentList>();
+    }
+
+private:
+    QList<SegmentList> source;
+    QList<SegmentList> embellished;
+};
 
 Segment lineEndSegment()
 {
@@ -284,32 +307,41 @@ private:
         return style;
     }
 
-    // Unmarked text and line ends go in as one piece up to the next mark.
+    // Unmarked text and line ends go in as one piece up to the next mark; the
+    // piece keeps its room for the next one.
     void flushPending()
     {
         if (!pending.isEmpty()) {
             cursor->insertText(pending, plainFormat);
-            pending.clear();
+            pending.resize(0);
         }
     }
 
     void writeMark(const QString &text, const QString &color)
     {
         flushPending();
-        auto format = markFormats.find(color);
-        if (format == markFormats.end()) {
-            format = markFormats.insert(color, markFormat);
-            format->setForeground(QColor(color));
+        // Marks mostly share the colour of a recent one.
+        if (!hasLastMarkFormat || !lastColor.isSharedWith(color)) {
+            auto format = markFormats.find(color);
+            if (format == markFormats.end()) {
+                format = markFormats.insert(color, markFormat);
+                format->setForeground(QColor(color));
+            }
+            lastMarkFormat = *format;
+            hasLastMarkFormat = true;
+            lastColor = color;
         }
-        QString href = text;
+        QString href;
+        href.reserve(text.size() + 12);
+        href += text;
         href += QLatin1Char('#');
-        href += QString::number(markNumber);
-        QTextCharFormat mark = *format;
+        appendNumber(href, markNumber);
+        QTextCharFormat mark = lastMarkFormat;
         mark.setAnchorHref(href);
         cursor->insertText(text, mark);
     }
 
-    void appendNumber(int number)
+    static void appendNumber(QString &out, int number)
     {
         char digits[16];
         int n = 0;
@@ -319,8 +351,9 @@ private:
             value /= 10;
         } while (value);
         while (n > 0)
-            html += QLatin1Char(digits[--n]);
+            out += QLatin1Char(digits[--n]);
     }
+    void appendNumber(int number) { appendNumber(html, number); }
 
     // An empty paragraph is dropped by the HTML reader unless marked as empty.
     void closeParagraph()
@@ -347,6 +380,9 @@ private:
     QTextCharFormat plainFormat;
     QTextCharFormat markFormat;
     QHash<QString, QTextCharFormat> markFormats;
+    QTextCharFormat lastMarkFormat;
+    bool hasLastMarkFormat = false;
+    QString lastColor;
     QString pending;
 };
 
@@ -408,6 +444,10 @@ EmbellishRun::EmbellishRun(const QStringList &docLines, quint32 embellishType)
 EmbellishRun::~EmbellishRun()
 {
     cancel();
+    // Freeing the segments is left to a pooled thread: the writer does not
+    // wait for it.
+    QThreadPool::globalInstance()->start(
+        new Releaser(std::exchange(originalSegmentLists, {}), std::exchange(embellishedSegmentLists, {})));
 }
 
 void EmbellishRun::start(int threadCount)

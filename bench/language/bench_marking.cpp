@@ -2,9 +2,11 @@
 // the action triggered on a shown main window until the marked document is
 // shown, and until it is laid out to its end; the segmentation engine alone;
 // @node-rs/jieba's cut of the same text (HMM off, node, one thread) and python
-// jieba's (HMM off). Every figure is the median of the runs.
+// jieba's (HMM off). Every figure is the median of the runs. The engine, like
+// the two peers, runs in a process of its own, on the text read from the file.
 //   bench/setup_marking.sh [scratch]            prepares the corpus and @node-rs/jieba
 //   bench_marking CORPUS SCRATCH [workers] [runs]
+//   bench_marking CORPUS --engine RUNS          the engine's runs alone, one line each
 // workers: the threads the command may use (default: all cores).
 #include "app/globals.h"
 #include "app/mainwindow.h"
@@ -131,10 +133,26 @@ int main(int argc, char *argv[])
     }
     const QString corpus = args.at(1);
     const QString scratch = args.at(2);
+    g_previous = qInstallMessageHandler(quietHandler);
+    if (scratch == QLatin1String("--engine")) {
+        QFile file(corpus);
+        if (!file.open(QIODevice::ReadOnly) || args.size() < 4)
+            return 1;
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QTemporaryDir folder;
+        TestSupport::useProgramFolderCopy(folder);
+        TestSupport::clearSettings();
+        engineOnly(lines.mid(0, 10)); // loads the white list
+        for (int r = 0; r < args.at(3).toInt(); ++r)
+            std::printf("%.4f\n", engineOnly(lines));
+        return 0;
+    }
     const int cores = qMax(1, QThread::idealThreadCount());
     const int workers = args.size() > 3 ? qBound(1, args.at(3).toInt(), cores) : cores;
     const int runs = args.size() > 4 ? qMax(5, args.at(4).toInt()) : 5;
-    g_previous = qInstallMessageHandler(quietHandler);
 
     QFile file(corpus);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -171,8 +189,7 @@ int main(int argc, char *argv[])
         std::printf("white list loaded by the first command: %.2f s\n", timer.nsecsElapsed() / 1e9);
     }
 
-    QVector<double> shownOne, laidOne, shownAll, laidAll, engine;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVector<double> shownOne, laidOne, shownAll, laidAll;
     for (int r = 0; r < runs; ++r) {
         const Command one = markingCommand(window, editor, text, 1);
         shownOne << one.shown;
@@ -180,10 +197,11 @@ int main(int argc, char *argv[])
         const Command all = markingCommand(window, editor, text, workers);
         shownAll << all.shown;
         laidAll << all.laidOut;
-        engine << engineOnly(lines);
     }
     editor->document()->setModified(false);
 
+    const QVector<double> engine =
+        processRuns(QCoreApplication::applicationFilePath(), {corpus, QStringLiteral("--engine"), QString::number(runs)});
     const QVector<double> node = processRuns(
         QStringLiteral("node"), {QStringLiteral(TESSARINE_SOURCE_DIR "/bench/nodejieba_cut.js"), corpus, scratch,
                                  QString::number(runs)});

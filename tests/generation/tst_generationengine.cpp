@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -151,6 +152,8 @@ private slots:
     void batchFileNeverOverwritten();
     void driverTitles();
     void driverPoem();
+    void progressWhileRunning_data();
+    void progressWhileRunning();
 
 private:
     void setUpWindow();
@@ -720,6 +723,47 @@ void TestGenerationEngine::driverPoem()
     QCOMPARE(settings.value(QStringLiteral("Poem/FinalSound")).toString(), QStringLiteral("ong=ong-iong"));
     QVERIFY(settings.contains(QStringLiteral("Poem/Title")));
     QCOMPARE(settings.value(QStringLiteral("Poem/Title")).toString(), QString());
+}
+
+void TestGenerationEngine::progressWhileRunning_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("one run into the document") << 0;
+    QTest::newRow("three batch files") << 3;
+}
+
+// Each run shows the progress dialog (the driver's runs one and the same);
+// none is left once the runs are over.
+void TestGenerationEngine::progressWhileRunning()
+{
+    QFETCH(int, files);
+    writeFixture(QStringLiteral("Templates/测试.tsm"));
+    window->autoGenTemplateFile = QStringLiteral("Templates/测试.tsm");
+    QList<QProgressDialog *> shown;
+    const auto visibleDialogs = [this]() {
+        QList<QProgressDialog *> visible;
+        for (QProgressDialog *dialog : window->findChildren<QProgressDialog *>()) {
+            if (dialog->isVisible())
+                visible << dialog;
+        }
+        return visible;
+    };
+    window->autoGenHooks.substitute = [&shown, &visibleDialogs](QList<QString> &) {
+        shown += visibleDialogs();
+    };
+    if (files > 0) {
+        g_autoGenBatch = true;
+        batch = GenerationBatchSettings{files, QStringLiteral("批"), QStringLiteral("tmp")};
+        window->autoGenStart();
+        QCOMPARE(QDir(QStringLiteral("批")).entryList(QDir::Files).size(), files);
+    } else {
+        QString out;
+        QVERIFY(window->autoGenFinal(out, QString()));
+    }
+    QCOMPARE(shown.size(), qMax(1, files));
+    for (QProgressDialog *dialog : shown)
+        QCOMPARE(dialog, shown.first());
+    QVERIFY(visibleDialogs().isEmpty());
 }
 
 TESSARINE_TEST_MAIN(TestGenerationEngine)

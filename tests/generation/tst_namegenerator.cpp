@@ -32,6 +32,8 @@ private slots:
     void unreadableAtomKeepsEarlierNames();
     void atomNames_data();
     void atomNames();
+    void referenceScan_data();
+    void referenceScan();
 
     void formByCode_data();
     void formByCode();
@@ -278,6 +280,38 @@ void TestNameGenerator::atomNames()
     QCOMPARE(match.hasMatch() && match.captured(0) == reference, valid);
     if (valid)
         QCOMPARE(atomTemplateFile(reference), QStringLiteral("Templates/Atom/") + name + QStringLiteral(".tsm"));
+}
+
+void TestNameGenerator::referenceScan_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "没有引用";
+    QTest::newRow("one") << "前[甲]后";
+    QTest::newRow("nested brackets") << "[[A]]";
+    QTest::newRow("not names") << "[a.b]和[a b][]";
+    QTest::newRow("adjacent") << "[A|B][c9][Z]";
+    QTest::newRow("ideograph bounds") << QStringLiteral("[\u4e00][\u9fa5][\u9fa6][\u4dff]");
+    QTest::newRow("surrogate pair") << QStringLiteral("[\U00020000][甲\U00020000]");
+    QTest::newRow("unterminated") << "[甲 [乙";
+    QTest::newRow("stray closers") << "]甲[乙]]";
+    QTest::newRow("open inside") << "[A[B]]x[";
+}
+
+// The scan that expansion uses finds what the reference pattern finds.
+void TestNameGenerator::referenceScan()
+{
+    QFETCH(QString, text);
+    QStringList expected;
+    QRegularExpressionMatchIterator it = atomReferencePattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        expected << QStringLiteral("%1:%2").arg(match.capturedStart()).arg(match.captured(0));
+    }
+    QStringList found;
+    int length = 0;
+    for (int at = findAtomReference(text, 0, &length); at >= 0; at = findAtomReference(text, at + length, &length))
+        found << QStringLiteral("%1:%2").arg(at).arg(text.mid(at, length));
+    QCOMPARE(found, expected);
 }
 
 void TestNameGenerator::formByCode_data()
