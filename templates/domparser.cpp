@@ -268,16 +268,16 @@ void DomParser::parseEntryElement(const QDomElement &entry, QTreeWidgetItem *par
         dialog = newProgressDialog(contentCount);
 
     int counter = 0;
-    QElapsedTimer sincePaint;
-    sincePaint.start();
+    QElapsedTimer sincePaint; // invalid until the first paint
     for (QDomNode node = entry.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (large && node.isElement() && node.toElement().tagName() == CONTENT_TAG) {
             ++counter;
             if (dialog->isVisible() && (counter % PROGRESS_STEP == 0 || counter == contentCount)) {
                 // Every step updates the dialog; only some steps repaint it.
-                const bool paint = sincePaint.elapsed() >= PROGRESS_PAINT_MS || counter == contentCount;
+                const bool paint = !sincePaint.isValid() || sincePaint.elapsed() >= PROGRESS_PAINT_MS
+                                   || counter == contentCount;
                 if (paint)
-                    sincePaint.restart();
+                    sincePaint.start();
                 dialog->setUpdatesEnabled(paint);
                 dialog->setValue(counter);
                 dialog->setLabelText(QCoreApplication::translate("DomParser", "正在处理模板条目 %1, 共 %2...")
