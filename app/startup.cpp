@@ -210,8 +210,6 @@ int tessarineMain(int argc, char *argv[])
         // The plug-in folder needs the application object to be found reliably.
         addPluginLibraryPath();
 
-        QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-
         qInfo() << "BinType =" << QStringLiteral("TESSARINE_ZENITH_EDITION");
         qInfo() << "BinVersion =" << QStringLiteral("v5.6.0");
 
@@ -258,6 +256,9 @@ int tessarineMain(int argc, char *argv[])
             MainWindow mainWindow;
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
+            // The web engine's first use costs a tenth of a second: it comes
+            // after the window is shown, before any page can exist.
+            QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
             try {
                 // A window closed while the splash waited for it has ended the run
                 // already: the loop only finishes what is pending, then ends.

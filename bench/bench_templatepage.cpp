@@ -1,5 +1,6 @@
 // Fills a template page from a template with 20,000 contents and times the
-// page's searches. Run: bench_templatepage [contents] (offscreen is fine).
+// page's searches, medians of several runs.
+// Run: bench_templatepage [contents] [runs] (offscreen is fine).
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
@@ -8,6 +9,7 @@
 #include "templates/templatedialog.h"
 #include "templates/xmlwriter.h"
 #include "tests/testsupport.h"
+#include "bench/benchsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +23,10 @@
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -69,7 +73,20 @@ double timeIt(const std::function<void()> &run)
     timer.start();
     run();
     QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    return elapsedMs(timer);
+}
+
+void report(const char *what, double ms)
+{
+    std::printf("%-44s %9.1f ms\n", what, ms);
+}
+
+// Median and range of runs, in milliseconds.
+void reportRuns(const QString &what, const std::vector<double> &runs)
+{
+    const auto [low, high] = std::minmax_element(runs.begin(), runs.end());
+    std::printf("%-44s %9.1f ms  (%.1f-%.1f, %zu runs)\n", qPrintable(what), median(runs), *low, *high,
+                runs.size());
 }
 
 } // namespace
@@ -77,9 +94,12 @@ double timeIt(const std::function<void()> &run)
 int main(int argc, char *argv[])
 {
     TestSupport::isolateUserFolders();
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(tessarine);
     const int contents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
+    // The window's deferred start-up opens its arguments as documents.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    Q_INIT_RESOURCE(tessarine);
 
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/big.tsm");
@@ -89,34 +109,68 @@ int main(int argc, char *argv[])
     }
 
     MainWindow window;
-    auto *tabs = new QTabWidget(&window);
-    tabs->setObjectName(QStringLiteral("mainTabWidget"));
-    window.setCentralWidget(tabs);
     window.resize(1400, 900);
     window.show();
-    auto *page = new TemplateDialog(&window);
-    page->setSizes(window.width());
+    QTabWidget *tabs = window.templateTabWidget();
+    // The deferred start-up runs first, so that it falls in no measurement.
+    QElapsedTimer started;
+    started.start();
+    while (started.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    const double fill = timeIt([&]() {
+    // The fill: a new page reads the template, builds its tree, is put in a
+    // tab and shows the large paragraph's contents, painted. Each run fills a
+    // page of its own; the last one stays for the searches.
+    TemplateDialog *page = nullptr;
+    std::vector<double> fills, reads, trees, shows;
+    for (int run = 0; run < runs; ++run) {
+        if (page) {
+            tabs->removeTab(tabs->indexOf(page));
+            delete page;
+        }
+        page = new TemplateDialog(&window);
+        page->setSizes(window.width());
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
         DomParser parser(page->getParagraphList());
         parser.readFile(path);
+        reads.push_back(elapsedMs(timer));
         parser.setTreeWidgetContent();
         page->title = parser.title();
+        trees.push_back(elapsedMs(timer) - reads.back());
         tabs->addTab(page, QIcon(QStringLiteral(":/Images/Template.png")), page->title);
+        tabs->setCurrentWidget(page);
         page->getParagraphList()->setCurrentItem(page->getParagraphList()->topLevelItem(0));
-    });
+        QApplication::processEvents();
+        fills.push_back(elapsedMs(timer));
+        shows.push_back(fills.back() - reads.back() - trees.back());
+    }
     std::printf("contents: %d, rows in the list: %d\n", contents, page->getContentList()->count());
-    std::printf("%-40s %9.1f ms\n", "open and fill the page", fill);
+    reportRuns(QStringLiteral("open and fill the page"), fills);
+    reportRuns(QStringLiteral("  step: read the file"), reads);
+    reportRuns(QStringLiteral("  step: build the tree"), trees);
+    reportRuns(QStringLiteral("  step: show the large paragraph"), shows);
 
     auto *search = page->findChild<QComboBox *>(QStringLiteral("searchComboBox"));
     auto *replace = page->findChild<QComboBox *>(QStringLiteral("replaceComboBox"));
-    auto report = [](const char *what, double ms) { std::printf("%-40s %9.1f ms\n", what, ms); };
 
-    for (const QString &text : {QStringLiteral("春"), QStringLiteral("春风"), QStringLiteral("春风1"),
-                                QStringLiteral("明月 ab"), QStringLiteral("zzz"), QString()}) {
-        const double ms = timeIt([&]() { search->setCurrentText(text); });
-        report(qPrintable(QStringLiteral("search \"%1\"").arg(text)), ms);
+    // One search: the text typed into the search box until the list is
+    // painted. Each run changes the text from the one before it.
+    const QStringList texts{QStringLiteral("春"), QStringLiteral("春风"), QStringLiteral("春风1"),
+                            QStringLiteral("明月 ab"), QStringLiteral("zzz"), QString()};
+    std::vector<std::vector<double>> searches(texts.size());
+    std::vector<double> all;
+    for (int run = 0; run < runs; ++run) {
+        for (int i = 0; i < texts.size(); ++i) {
+            searches[i].push_back(timeIt([&]() { search->setCurrentText(texts.at(i)); }));
+            all.push_back(searches[i].back());
+        }
     }
+    for (int i = 0; i < texts.size(); ++i)
+        reportRuns(QStringLiteral("search \"%1\"").arg(texts.at(i)), searches[i]);
+    reportRuns(QStringLiteral("one search, all texts"), all);
+
     search->setCurrentText(QStringLiteral("春风"));
     report("next (下个)", timeIt([&]() { page->searchNext(); }));
     report("previous (上个)", timeIt([&]() { page->searchPrev(); }));

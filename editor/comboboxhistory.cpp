@@ -39,6 +39,12 @@ int historyMaxCount()
 
 void updateComboBox(QComboBox *comboBox, const QString &group)
 {
+    QSettings settings;
+    updateComboBox(comboBox, group, settings);
+}
+
+void updateComboBox(QComboBox *comboBox, const QString &group, QSettings &settings)
+{
     if (!comboBox)
         return;
     const QString text = comboBox->currentText();
@@ -60,7 +66,6 @@ void updateComboBox(QComboBox *comboBox, const QString &group)
         }
     }
 
-    QSettings settings;
     settings.remove(group);
     settings.beginGroup(group);
     for (int i = 0; i < comboBox->count(); ++i) {

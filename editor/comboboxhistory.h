@@ -4,6 +4,7 @@
 #include <QString>
 
 class QComboBox;
+class QSettings;
 class QWidget;
 
 // An editable combo box for typed input with a history in its drop-down; at
@@ -16,6 +17,9 @@ int historyMaxCount();
 // Puts the box's current text first in its history (unless it is there
 // already) and writes the whole history into the settings group.
 void updateComboBox(QComboBox *comboBox, const QString &group);
+// The same through the given settings object, which writes the store when
+// its owner syncs it (readers in this process see the history at once).
+void updateComboBox(QComboBox *comboBox, const QString &group, QSettings &settings);
 
 // Appends the history stored in the settings group to the box, in the order
 // of the keys "0", "1", ... and up to the box's maximum count.

@@ -232,8 +232,16 @@ GenerationEngine::Status GenerationEngine::generate(const QString &templateFile,
         const int n = picks->firstEntryTexts.size();
         if (n > 0) {
             pieces->reserve(qMax(0, poemLineCount));
+            // A poem says no line twice while the template has unused lines left.
+            QVector<int> unused;
             for (int line = 0; line < poemLineCount; ++line) {
-                const int r = std::rand() % n;
+                if (unused.isEmpty()) {
+                    for (int c = 0; c < n; ++c)
+                        unused.append(c);
+                }
+                const int at = std::rand() % unused.size();
+                const int r = unused.at(at);
+                unused.remove(at);
                 addPick(picks->firstEntryTexts.at(r), 0, r);
             }
         }

@@ -347,8 +347,14 @@ bool DomParser::randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>
     const int childCount = children.count();
     if (childCount == 0)
         return true;
+    // A poem says no line twice while the template has unused lines left.
+    QList<int> unused;
     for (int line = 0; line < n; ++line) {
-        const int r = std::rand() % childCount;
+        if (unused.isEmpty()) {
+            for (int c = 0; c < childCount; ++c)
+                unused.append(c);
+        }
+        const int r = unused.takeAt(std::rand() % unused.size());
         if (paths)
             paths->append(QList<int>{0, r});
         if (texts)

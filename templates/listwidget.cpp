@@ -3,6 +3,7 @@
 #include "app/codes.h"
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "templates/cachedsizedelegate.h"
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
 
@@ -38,8 +39,10 @@ QString generateText()
 } // namespace
 
 ListWidget::ListWidget(QWidget *parent)
-    : QListWidget(parent), templateDialog(TemplateDialog::fromWidget(parent))
+    : QListWidget(parent), templateDialog(TemplateDialog::fromWidget(parent)),
+      sizeDelegate(new CachedSizeDelegate(this))
 {
+    setItemDelegate(sizeDelegate);
     setMouseTracking(true);
     setDragEnabled(true);
     setAcceptDrops(true);
@@ -219,6 +222,22 @@ void ListWidget::offerContextEntries()
             connect(generate, &QAction::triggered, gp_mainWindow, qOverload<>(&MainWindow::autoGenFinal));
         addAction(generate);
     }
+}
+
+bool ListWidget::event(QEvent *event)
+{
+    // Before the view lays its rows out again for the change.
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LocaleChange:
+    case QEvent::LayoutDirectionChange:
+        sizeDelegate->clear();
+        break;
+    default:
+        break;
+    }
+    return QListWidget::event(event);
 }
 
 void ListWidget::mousePressEvent(QMouseEvent *event)

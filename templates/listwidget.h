@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStringList>
 
+class CachedSizeDelegate;
 class QMimeData;
 class TemplateDialog;
 
@@ -32,6 +33,7 @@ public slots:
     void expandWithItem();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -49,6 +51,7 @@ private:
     void offerContextEntries();
 
     TemplateDialog *templateDialog;
+    CachedSizeDelegate *sizeDelegate;
     QAction *preExpandAct;
     QAction *postExpandAct;
     QAction *replaceExpandAct;

@@ -1,6 +1,7 @@
 # Sources of templates/ are listed here.
 list(APPEND TESSARINE_SOURCES
     templates/atomcatalogue.h
+    templates/cachedsizedelegate.cpp templates/cachedsizedelegate.h
     templates/databasetemplateselectiondialog.cpp templates/databasetemplateselectiondialog.h
     templates/domparser.cpp templates/domparser.h
     templates/listwidget.cpp templates/listwidget.h

@@ -18,8 +18,12 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QSettings>
 #include <QTabWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTimer>
+#include <QVector>
+
+#include <algorithm>
 #include <QtDebug>
 
 namespace {
@@ -27,6 +31,8 @@ namespace {
 const QString SEARCH_HISTORY_GROUP = QStringLiteral("TemplateDialogSearchString");
 const QString REPLACE_HISTORY_GROUP = QStringLiteral("TemplateDialogReplaceString");
 const QString PAGE_OBJECT_NAME = QStringLiteral("TemplateDialog");
+// How long after the last search the histories reach the settings store.
+const int HISTORY_SYNC_DELAY_MS = 400;
 
 // Clears a search colour only where one is set: pages hold thousands of items.
 void clearBackground(QTreeWidgetItem *item)
@@ -40,6 +46,47 @@ void clearBackground(QListWidgetItem *item)
     if (item->data(Qt::BackgroundRole).isValid())
         item->setData(Qt::BackgroundRole, QVariant());
 }
+
+// Calls visit for every item of tree, at every depth, parents first.
+template <typename Visit>
+void forEachTreeItem(QTreeWidget *tree, Visit visit)
+{
+    QVector<QTreeWidgetItem *> pending{tree->invisibleRootItem()};
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *parent = pending.takeLast();
+        for (int i = parent->childCount() - 1; i >= 0; --i)
+            pending << parent->child(i);
+        if (parent != tree->invisibleRootItem())
+            visit(parent);
+    }
+}
+
+// The pattern of next and previous: a regular expression found anywhere in a
+// row. One without special characters is the text itself, found as it is.
+class RowPattern
+{
+public:
+    explicit RowPattern(const QString &pattern) : text(pattern)
+    {
+        for (const QChar c : pattern) {
+            if (c.isSurrogate() || QStringView(u"\\^$.|?*+()[]{}").contains(c)) {
+                expression.setPattern(pattern);
+                literal = false;
+                break;
+            }
+        }
+    }
+    bool isValid() const { return literal || expression.isValid(); }
+    bool matches(const QString &row) const
+    {
+        return literal ? row.contains(text, Qt::CaseSensitive) : expression.match(row).hasMatch();
+    }
+
+private:
+    QString text;
+    QRegularExpression expression;
+    bool literal = true;
+};
 
 // Search colours change no item's size: while they are set the views are not
 // told about every item (each notice would lay out thousands of rows again)
@@ -67,7 +114,35 @@ private:
 
 } // namespace
 
-TemplateDialog::TemplateDialog(QWidget *parent) : QDialog(parent), ui(new Ui::TemplateDialog)
+class TemplateDialog::HistoryStore : public QSettings
+{
+public:
+    explicit HistoryStore(QObject *parent) : QSettings(parent)
+    {
+        syncTimer.setSingleShot(true);
+        syncTimer.setInterval(HISTORY_SYNC_DELAY_MS);
+        QObject::connect(&syncTimer, &QTimer::timeout, this, [this]() { sync(); });
+    }
+    // Writes the store once no search has run for a moment.
+    void syncLater() { syncTimer.start(); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // The settings' own write at the next turn of the event loop.
+        if (event->type() == QEvent::UpdateRequest) {
+            syncLater();
+            return true;
+        }
+        return QSettings::event(event);
+    }
+
+private:
+    QTimer syncTimer;
+};
+
+TemplateDialog::TemplateDialog(QWidget *parent)
+    : QDialog(parent), historyStore(new HistoryStore(this)), ui(new Ui::TemplateDialog)
 {
     qDebug() << "TemplateDialog::TemplateDialog(QWidget*)";
     ui->setupUi(this);
@@ -144,6 +219,7 @@ TemplateDialog::TemplateDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Te
             &TemplateDialog::onSearchComboBoxCurrentTextChanged);
     connect(paragraphList, &QTreeWidget::currentItemChanged, this, &TemplateDialog::followParagraph);
     connect(contentList, &ListWidget::itemDnD, this, &TemplateDialog::updateParagraphFromList);
+    watchViews();
 
     autoClose = false;
     resultsOnly = true;
@@ -195,22 +271,110 @@ int TemplateDialog::userCode() const
 void TemplateDialog::recordHistories()
 {
     // Every step of one search records the same texts: write them once.
-    if (deferredCurrentRowDepth > 0) {
-        historiesPending = true;
+    if (batch.depth > 0) {
+        batch.historiesPending = true;
         return;
     }
-    updateComboBox(searchComboBox, SEARCH_HISTORY_GROUP);
-    updateComboBox(replaceComboBox, REPLACE_HISTORY_GROUP);
+    updateComboBox(searchComboBox, SEARCH_HISTORY_GROUP, *historyStore);
+    updateComboBox(replaceComboBox, REPLACE_HISTORY_GROUP, *historyStore);
+    historyStore->syncLater();
+}
+
+void TemplateDialog::watchViews()
+{
+    const auto watch = [this](QAbstractItemModel *model, bool *valid) {
+        const auto stale = [valid]() { *valid = false; };
+        connect(model, &QAbstractItemModel::rowsInserted, this, stale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, stale);
+        connect(model, &QAbstractItemModel::modelReset, this, stale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, stale);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [valid](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)
+                        || roles.contains(Qt::BackgroundRole))
+                        *valid = false;
+                });
+    };
+    watch(contentList->model(), &rowMirror.valid);
+    watch(paragraphList->model(), &treeMirror.valid);
+}
+
+void TemplateDialog::readRows()
+{
+    const int rows = contentList->count();
+    rowMirror.texts.clear();
+    rowMirror.texts.reserve(rows);
+    rowMirror.hidden.resize(rows);
+    rowMirror.coloured.resize(rows);
+    for (int i = 0; i < rows; ++i) {
+        const QListWidgetItem *row = contentList->item(i);
+        rowMirror.texts << row->text();
+        rowMirror.hidden[i] = contentList->isRowHidden(i);
+        rowMirror.coloured[i] = row->data(Qt::BackgroundRole).isValid();
+    }
+    rowMirror.valid = true;
+}
+
+// With clearColours every colour of the tree goes, and the page knows the
+// coloured items from then on; a tree read otherwise may hold colours the
+// page does not know of.
+void TemplateDialog::readTree(bool clearColours)
+{
+    treeMirror.items.clear();
+    treeMirror.texts.clear();
+    treeMirror.coloured.clear();
+    const ColourBatch colours(paragraphList, contentList);
+    forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
+        if (clearColours)
+            clearBackground(item);
+        treeMirror.items << item;
+        treeMirror.texts << item->text(0);
+    });
+    treeMirror.colouredKnown = clearColours;
+    treeMirror.valid = true;
+}
+
+// Within a ColourBatch, so that the tree's model reports nothing.
+void TemplateDialog::colourTreeItem(QTreeWidgetItem *item, const QColor &hit)
+{
+    item->setBackground(0, hit);
+    treeMirror.coloured << item;
+    const QBrush brush(hit, Qt::SolidPattern);
+    for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent()) {
+        if (parent->background(0) == brush)
+            break;
+        parent->setBackground(0, brush);
+        treeMirror.coloured << parent;
+    }
+}
+
+QList<QTreeWidgetItem *> TemplateDialog::treeItemsContaining(const QString &text) const
+{
+    QList<QTreeWidgetItem *> found;
+    forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
+        if (item->text(0).contains(text, Qt::CaseInsensitive))
+            found << item;
+    });
+    return found;
 }
 
 void TemplateDialog::clearSearchResult()
 {
-    const ColourBatch batch(paragraphList, contentList);
-    for (QTreeWidgetItemIterator it(paragraphList); *it; ++it)
-        clearBackground(*it);
-    for (int i = 0; i < contentList->count(); ++i)
-        clearBackground(contentList->item(i));
+    beginBatch();
+    if (!treeMirror.valid || !treeMirror.colouredKnown) {
+        readTree(true);
+    } else {
+        const ColourBatch colours(paragraphList, contentList);
+        for (QTreeWidgetItem *item : qAsConst(treeMirror.coloured))
+            clearBackground(item);
+        treeMirror.coloured.clear();
+    }
+    batch.treeHighlighted = false;
+    const int rows = batchRows();
+    std::fill_n(batch.colours.begin(), rows, char(COLOUR_CLEARED));
     searchResultCount = 0;
+    endBatch();
 }
 
 QColor TemplateDialog::themeHitColor()
@@ -227,13 +391,23 @@ void TemplateDialog::highlightSearchResult()
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return;
-    const QList<QTreeWidgetItem *> found
-        = paragraphList->findItems(trimmed, Qt::MatchContains | Qt::MatchRecursive, 0);
+    // Within one search the tree does not change: a second colouring for the
+    // same text would set the same colours again.
+    if (batch.depth > 0 && batch.treeHighlighted && batch.treeHighlight == trimmed)
+        return;
+    if (!treeMirror.valid)
+        readTree(false);
     const QColor hit = themeHitColor();
-    const ColourBatch batch(paragraphList, contentList);
-    for (QTreeWidgetItem *item : found) {
-        item->setBackground(0, hit);
-        setParentItemColor(item);
+    {
+        const ColourBatch colours(paragraphList, contentList);
+        for (int i = 0; i < treeMirror.items.size(); ++i) {
+            if (treeMirror.texts.at(i).contains(trimmed, Qt::CaseInsensitive))
+                colourTreeItem(treeMirror.items.at(i), hit);
+        }
+    }
+    if (batch.depth > 0) {
+        batch.treeHighlighted = true;
+        batch.treeHighlight = trimmed;
     }
 }
 
@@ -248,39 +422,39 @@ void TemplateDialog::setParentItemColor(QTreeWidgetItem *item)
 
 void TemplateDialog::showAll()
 {
+    beginBatch();
     recordHistories();
-    for (int i = 0; i < contentList->count(); ++i) {
-        QListWidgetItem *row = contentList->item(i);
-        if (row->isHidden())
-            row->setHidden(false);
-    }
+    const int rows = batchRows();
+    std::fill_n(batch.hidden.begin(), rows, char(false));
     const QString text = searchComboBox->currentText();
-    if (text.isEmpty())
-        return;
-    searchResultCount = 0;
-    const ColourBatch batch(paragraphList, contentList);
-    for (int i = 0; i < contentList->count(); ++i) {
-        QListWidgetItem *row = contentList->item(i);
-        if (patternSearch(row->text(), text)) {
-            row->setBackground(themeHitColor());
-            ++searchResultCount;
+    if (!text.isEmpty()) {
+        searchResultCount = 0;
+        const std::vector<char> &matches = rowMatches(matcher(text));
+        for (int i = 0; i < rows; ++i) {
+            if (matches[i]) {
+                batch.colours[i] = COLOUR_HIT;
+                ++searchResultCount;
+            }
         }
     }
+    endBatch();
 }
 
 void TemplateDialog::showResultsOnly(const QString &pattern)
 {
+    beginBatch();
     searchResultCount = 0;
-    const ColourBatch batch(paragraphList, contentList);
-    for (int i = 0; i < contentList->count(); ++i) {
-        QListWidgetItem *row = contentList->item(i);
-        if (patternSearch(row->text(), pattern)) {
-            row->setBackground(themeHitColor());
+    const int rows = batchRows();
+    const std::vector<char> &matches = rowMatches(matcher(pattern));
+    for (int i = 0; i < rows; ++i) {
+        if (matches[i]) {
+            batch.colours[i] = COLOUR_HIT;
             ++searchResultCount;
-        } else if (!row->isHidden()) {
-            row->setHidden(true);
+        } else {
+            batch.hidden[i] = true;
         }
     }
+    endBatch();
 }
 
 void TemplateDialog::showResults()
@@ -292,62 +466,140 @@ void TemplateDialog::showResults()
         showAll();
         return;
     }
-    beginDeferredCurrentRow();
+    beginBatch();
     makeCurrentRow(0);
     searchNext();
     if (resultsOnly)
         showResultsOnly(text.trimmed());
     else
         showAll();
-    endDeferredCurrentRow();
+    endBatch();
     updateContentListInfoLabel();
 }
 
-// Making a row current lays out every shown row of the list at once. While
-// the search shows and hides thousands of rows the current row is only noted,
-// and set when the rows are final; the histories are recorded then too.
-void TemplateDialog::beginDeferredCurrentRow()
+void TemplateDialog::beginBatch()
 {
-    if (deferredCurrentRowDepth++ == 0)
-        deferredCurrentRow = contentList->currentRow();
+    if (batch.depth++ > 0)
+        return;
+    batch.currentRow = contentList->currentRow();
+    batch.rowsNoted = false;
+    batch.treeHighlighted = false;
+    batch.matchesKnown = false;
+    batch.searchKnown = false;
 }
 
-void TemplateDialog::endDeferredCurrentRow()
+int TemplateDialog::batchRows()
 {
-    if (--deferredCurrentRowDepth > 0)
+    if (!rowMirror.valid || rowMirror.texts.size() != contentList->count())
+        readRows();
+    if (!batch.rowsNoted) {
+        batch.hidden = rowMirror.hidden;
+        batch.colours.assign(rowMirror.texts.size(), char(COLOUR_KEPT));
+        batch.rowsNoted = true;
+    }
+    return rowMirror.texts.size();
+}
+
+const QString &TemplateDialog::rowText(int row)
+{
+    batchRows();
+    return rowMirror.texts.at(row);
+}
+
+const std::vector<char> &TemplateDialog::rowMatches(const Matcher &match)
+{
+    const int rows = batchRows();
+    if (!batch.matchesKnown || !(batch.matchedWith == match)) {
+        batch.matches.resize(rows);
+        for (int i = 0; i < rows; ++i)
+            batch.matches[i] = match.matches(rowMirror.texts.at(i));
+        batch.matchedWith = match;
+        batch.matchesKnown = true;
+    }
+    return batch.matches;
+}
+
+void TemplateDialog::endBatch()
+{
+    if (--batch.depth > 0)
         return;
-    if (historiesPending) {
-        historiesPending = false;
+    // Nothing in a search adds or removes rows; should it happen, the notes are stale.
+    const int rows = int(batch.colours.size());
+    if (batch.rowsNoted && rowMirror.valid && rows == contentList->count()) {
+        const QColor hit = themeHitColor();
+        {
+            const ColourBatch colours(paragraphList, contentList);
+            for (int i = 0; i < rows; ++i) {
+                if (batch.colours[i] == COLOUR_CLEARED && rowMirror.coloured[i]) {
+                    clearBackground(contentList->item(i));
+                    rowMirror.coloured[i] = false;
+                } else if (batch.colours[i] == COLOUR_HIT) {
+                    contentList->item(i)->setBackground(hit);
+                    rowMirror.coloured[i] = true;
+                }
+            }
+        }
+        // Each change would ask for a repaint of its own.
+        QWidget *viewport = contentList->viewport();
+        const bool updates = viewport->updatesEnabled();
+        viewport->setUpdatesEnabled(false);
+        for (int i = 0; i < rows; ++i) {
+            if (batch.hidden[i] != rowMirror.hidden[i]) {
+                contentList->setRowHidden(i, batch.hidden[i]);
+                rowMirror.hidden[i] = batch.hidden[i];
+            }
+        }
+        viewport->setUpdatesEnabled(updates);
+    }
+    batch.rowsNoted = false;
+    batch.treeHighlighted = false;
+    batch.matchesKnown = false;
+    batch.searchKnown = false;
+    if (batch.historiesPending) {
+        batch.historiesPending = false;
         recordHistories();
     }
-    if (deferredCurrentRow != contentList->currentRow() && deferredCurrentRow >= 0
-        && deferredCurrentRow < contentList->count())
-        contentList->setCurrentRow(deferredCurrentRow);
+    if (batch.currentRow != contentList->currentRow() && batch.currentRow >= 0
+        && batch.currentRow < contentList->count())
+        contentList->setCurrentRow(batch.currentRow);
 }
 
 int TemplateDialog::logicalCurrentRow() const
 {
-    return deferredCurrentRowDepth > 0 ? deferredCurrentRow : contentList->currentRow();
+    return batch.depth > 0 ? batch.currentRow : contentList->currentRow();
 }
 
 void TemplateDialog::makeCurrentRow(int row)
 {
     if (row < 0 || row >= contentList->count())
         return;
-    if (deferredCurrentRowDepth > 0)
-        deferredCurrentRow = row;
+    if (batch.depth > 0)
+        batch.currentRow = row;
     else
         contentList->setCurrentRow(row);
 }
 
-bool TemplateDialog::patternSearch(const QString &text, const QString &pattern)
+TemplateDialog::Matcher TemplateDialog::matcher(const QString &pattern) const
 {
-    QStringList keywords = pattern.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const bool combination = matchFlagOperRadioButton->isChecked();
-    const bool userMode = matchFlagUserRadioButton->isChecked();
-    const int operCode = matchFlagOperComboBox->currentData(Qt::UserRole).toInt();
-    const int code = userCode();
+    Matcher match;
+    match.keywords = pattern.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    match.combination = matchFlagOperRadioButton->isChecked();
+    match.userMode = matchFlagUserRadioButton->isChecked();
+    match.operCode = matchFlagOperComboBox->currentData(Qt::UserRole).toInt();
+    match.code = userCode();
+    if (match.userMode && match.code >= MATCH_FLAG_ONE_CHARACTER)
+        match.keywords = QStringList{QStringLiteral("fakePattern")};
+    return match;
+}
 
+bool TemplateDialog::Matcher::operator==(const Matcher &other) const
+{
+    return keywords == other.keywords && combination == other.combination && userMode == other.userMode
+           && operCode == other.operCode && code == other.code;
+}
+
+bool TemplateDialog::Matcher::matches(const QString &text) const
+{
     bool result = false;
     if (combination) {
         if (operCode == MATCH_FLAG_AND) {
@@ -358,10 +610,8 @@ bool TemplateDialog::patternSearch(const QString &text, const QString &pattern)
             result = false;
         }
     }
-    if (userMode && code >= MATCH_FLAG_ONE_CHARACTER)
-        keywords = QStringList{QStringLiteral("fakePattern")};
 
-    for (const QString &keyword : qAsConst(keywords)) {
+    for (const QString &keyword : keywords) {
         if (userMode) {
             switch (code) {
             case MATCH_FLAG_STARTS_WITH:
@@ -397,6 +647,11 @@ bool TemplateDialog::patternSearch(const QString &text, const QString &pattern)
     return result;
 }
 
+bool TemplateDialog::patternSearch(const QString &text, const QString &pattern)
+{
+    return matcher(pattern).matches(text);
+}
+
 void TemplateDialog::setInfoLine()
 {
     contentListInfoLabel->setText(tr("当前: %1, 搜索结果: %2, 总共: %3")
@@ -419,7 +674,7 @@ void TemplateDialog::updateContentListInfoLabel(QListWidgetItem *, QListWidgetIt
 void TemplateDialog::onSearchComboBoxCurrentTextChanged(const QString &text)
 {
     const QString current = text.isNull() ? searchComboBox->currentText() : text;
-    beginDeferredCurrentRow();
+    beginBatch();
     clearSearchResult();
     if (!current.isEmpty() || userCode() >= MATCH_FLAG_ONE_CHARACTER)
         highlightSearchResult();
@@ -431,7 +686,7 @@ void TemplateDialog::onSearchComboBoxCurrentTextChanged(const QString &text)
     } else {
         showResults();
     }
-    endDeferredCurrentRow();
+    endBatch();
     updateContentListInfoLabel(nullptr, nullptr);
 }
 
@@ -478,22 +733,44 @@ bool TemplateDialog::searchFrom(bool forward)
     const int count = contentList->count();
     if (count == 0)
         return false;
-    const QRegularExpression expression(searchComboBox->currentText().simplified());
-    if (!expression.isValid())
-        return false;
+    const QString pattern = searchComboBox->currentText().simplified();
     const int current = logicalCurrentRow();
-    for (int step = 1; step <= count; ++step) {
-        int row;
-        if (current < 0)
-            row = forward ? step - 1 : count - step;
-        else
-            row = ((forward ? current + step : current - step) % count + count) % count;
-        if (expression.match(contentList->item(row)->text()).hasMatch()) {
-            makeCurrentRow(row);
-            return true;
+    // Within a batch the rows do not change: the same search finds the same row.
+    if (batch.depth > 0 && batch.searchKnown && batch.searchedFor == pattern && batch.searchedFrom == current
+        && batch.searchedForward == forward) {
+        if (batch.searchFound < 0)
+            return false;
+        makeCurrentRow(batch.searchFound);
+        return true;
+    }
+    int found = -1;
+    const RowPattern rowPattern(pattern);
+    if (rowPattern.isValid()) {
+        for (int step = 1; step <= count; ++step) {
+            int row;
+            if (current < 0)
+                row = forward ? step - 1 : count - step;
+            else
+                row = ((forward ? current + step : current - step) % count + count) % count;
+            const bool hit = batch.depth > 0 ? rowPattern.matches(rowText(row))
+                                             : rowPattern.matches(contentList->item(row)->text());
+            if (hit) {
+                found = row;
+                break;
+            }
         }
     }
-    return false;
+    if (batch.depth > 0) {
+        batch.searchKnown = true;
+        batch.searchedFor = pattern;
+        batch.searchedFrom = current;
+        batch.searchedForward = forward;
+        batch.searchFound = found;
+    }
+    if (found < 0)
+        return false;
+    makeCurrentRow(found);
+    return true;
 }
 
 bool TemplateDialog::searchNext()
@@ -580,8 +857,7 @@ void TemplateDialog::replaceAll()
                 replaceIn(paragraph->child(i));
         }
     } else {
-        const QList<QTreeWidgetItem *> found
-            = paragraphList->findItems(searchText, Qt::MatchContains | Qt::MatchRecursive, 0);
+        const QList<QTreeWidgetItem *> found = treeItemsContaining(searchText);
         for (QTreeWidgetItem *item : found) {
             replaceIn(item);
             item->setBackground(0, themeHitColor());

@@ -5,7 +5,12 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
+#include <QVector>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class ListWidget;
 class QComboBox;
@@ -108,21 +113,94 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One compiled search text and match mode: what patternSearch tests.
+    struct Matcher {
+        QStringList keywords;
+        bool combination = false;
+        bool userMode = false;
+        int operCode = 0;
+        int code = 0;
+        bool matches(const QString &text) const;
+        bool operator==(const Matcher &other) const;
+    };
+    Matcher matcher(const QString &pattern) const;
+
     // The hit colour as the theme has it (the page may not be polished yet).
     QColor themeHitColor();
     void recordHistories();
     int userCode() const;
     bool searchFrom(bool forward);
     void setInfoLine();
-    void beginDeferredCurrentRow();
-    void endDeferredCurrentRow();
+    // The tree items whose column-0 text contains text, ignoring case.
+    QList<QTreeWidgetItem *> treeItemsContaining(const QString &text) const;
+
+    // One search step or a whole search runs as a batch: the rows' hidden
+    // state and colours are noted and set when the outermost batch ends, the
+    // current row is set then, and the histories are recorded once. Showing or
+    // hiding a row, or making one current, lays out every shown row again.
+    void beginBatch();
+    void endBatch();
+    int batchRows();
+    const QString &rowText(int row);
+    // Whether each row matches; within a batch computed once per matcher.
+    const std::vector<char> &rowMatches(const Matcher &match);
     int logicalCurrentRow() const;
     void makeCurrentRow(int row);
 
+    // What the page knows of its two views, kept in plain arrays: the rows'
+    // texts, hidden state and colours, the tree's items and texts and the items
+    // it coloured. Rows are shown, hidden and coloured by the page alone; any
+    // change the views' models report makes the page read them again.
+    void watchViews();
+    void readRows();
+    void readTree(bool clearColours);
+    void colourTreeItem(QTreeWidgetItem *item, const QColor &hit);
+
+    struct RowMirror {
+        bool valid = false;
+        QStringList texts;
+        std::vector<char> hidden;
+        std::vector<char> coloured;
+    };
+    struct TreeMirror {
+        bool valid = false;
+        QVector<QTreeWidgetItem *> items;
+        QStringList texts;
+        QVector<QTreeWidgetItem *> coloured;
+        bool colouredKnown = false;
+    };
+
+    enum RowColour : char { COLOUR_KEPT, COLOUR_CLEARED, COLOUR_HIT };
+    struct Batch {
+        int depth = 0;
+        int currentRow = -1;
+        bool historiesPending = false;
+        bool rowsNoted = false;
+        std::vector<char> hidden;
+        std::vector<char> colours;
+        bool matchesKnown = false;
+        Matcher matchedWith;
+        std::vector<char> matches;
+        // The last next or previous search: its text, start, direction and row.
+        bool searchKnown = false;
+        QString searchedFor;
+        int searchedFrom = -1;
+        bool searchedForward = true;
+        int searchFound = -1;
+        // The text the tree is coloured for in this batch, when it is.
+        bool treeHighlighted = false;
+        QString treeHighlight;
+    };
+
+    // The histories' settings: written to the store a moment after the last
+    // search rather than while the user types; this process reads them at once.
+    class HistoryStore;
+
     QColor hitBackground{QStringLiteral("lightblue")};
-    int deferredCurrentRowDepth = 0;
-    int deferredCurrentRow = -1;
-    bool historiesPending = false;
+    Batch batch;
+    RowMirror rowMirror;
+    TreeMirror treeMirror;
+    HistoryStore *historyStore;
 
     Ui::TemplateDialog *ui;
     TreeWidget *paragraphList;

@@ -716,6 +716,9 @@ void TestGenerationEngine::driverPoem()
     QCOMPARE(poem.size(), 8);
     for (const QString &line : poem)
         QVERIFY(lines.contains(line));
+    // No line comes again before all five have been used.
+    QCOMPARE(QSet<QString>(poem.begin(), poem.begin() + 5).size(), 5);
+    QCOMPARE(QSet<QString>(poem.begin() + 5, poem.end()).size(), 3);
     QCOMPARE(recordsOf(*editor, 7).first()->indexPath.first(), 0);
     QVERIFY(savedHistories.isEmpty());
     QSettings settings;

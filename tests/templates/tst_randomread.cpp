@@ -1,6 +1,7 @@
 #include "templates/domparser.h"
 #include "tests/testsupport.h"
 
+#include <QVector>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -127,10 +128,15 @@ void TestRandomRead::poemRead()
     const int expected = choices.isEmpty() ? 0 : lines;
     QCOMPARE(texts.size(), expected);
     QCOMPARE(paths.size(), expected);
+    QVector<int> uses(choices.size(), 0);
     for (int k = 0; k < texts.size(); ++k) {
         QCOMPARE(paths[k].at(0), 0);
         QCOMPARE(texts[k], choices.at(paths[k].at(1)));
+        ++uses[paths[k].at(1)];
     }
+    // No line comes again before every line has been used.
+    for (int use : uses)
+        QCOMPARE(use, lines / choices.size());
 }
 
 void TestRandomRead::names_data()

@@ -82,6 +82,20 @@ QByteArray templateXml(const QStringList &paragraphs)
     return xml + "</template>\n";
 }
 
+// The texts of the shown rows; every shown row is coloured as a hit, no hidden one.
+QStringList shownRows(const QListWidget *list)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *row = list->item(i);
+        if (row->isHidden() == (row->background().color() == QColor(QStringLiteral("lightblue"))))
+            return {QStringLiteral("row %1 hidden and coloured alike").arg(i)};
+        if (!row->isHidden())
+            shown << row->text();
+    }
+    return shown;
+}
+
 } // namespace
 
 // One template page in the tab widget of a real main window.
@@ -184,6 +198,9 @@ private slots:
     void patternSearch();
     void filterColoursAndCounts();
     void nextAndPreviousWrap();
+    void searchFollowsChangedRowsAndTree();
+    void rowSizesFollowStyle();
+    void historiesReachTheStore();
     void historyRecordsWhileTyping();
     void historiesLoadInNumericOrder_data();
     void historiesLoadInNumericOrder();
@@ -276,13 +293,7 @@ void TestTemplatePage::filterColoursAndCounts()
     QCOMPARE(rowTexts(h.list()), QStringList({"ab1", "xyz", "AB2", "cab", "q"}));
 
     h.searchBox()->setCurrentText(QStringLiteral("ab"));
-    QStringList shown;
-    for (int i = 0; i < h.list()->count(); ++i) {
-        QListWidgetItem *row = h.list()->item(i);
-        QCOMPARE(row->isHidden(), row->background().color() != QColor(QStringLiteral("lightblue")));
-        if (!row->isHidden())
-            shown << row->text();
-    }
+    const QStringList shown = shownRows(h.list());
     QCOMPARE(shown, QStringList({"ab1", "AB2", "cab"}));
     // "下个" is case-sensitive: from row 0 the first hit is "cab".
     QCOMPARE(h.info(), QStringLiteral("当前: 4, 搜索结果: 3, 总共: 5"));
@@ -327,6 +338,69 @@ void TestTemplatePage::nextAndPreviousWrap()
     h.list()->setCurrentRow(-1);
     QVERIFY(h.page->searchPrev());
     QCOMPARE(h.list()->currentRow(), 3);
+}
+
+void TestTemplatePage::searchFollowsChangedRowsAndTree()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:ab1|xyz|q", "Q:zz"})));
+    h.searchBox()->setCurrentText(QStringLiteral("ab"));
+    QVERIFY(h.list()->item(1)->isHidden());
+
+    // A row changed, added or moved after a search counts in the next one.
+    h.list()->item(1)->setText(QStringLiteral("xab"));
+    h.list()->addItem(QStringLiteral("new ab"));
+    h.list()->insertItem(0, h.list()->takeItem(2));
+    h.searchBox()->setCurrentText(QStringLiteral("ab "));
+    const QStringList shown = shownRows(h.list());
+    QCOMPARE(shown, QStringList({"ab1", "xab", "new ab"}));
+    QCOMPARE(h.info(), QStringLiteral("当前: 2, 搜索结果: 3, 总共: 4"));
+
+    // A renamed paragraph, and a colour set by other code, are seen too.
+    h.tree()->topLevelItem(1)->setText(0, QStringLiteral("Qab"));
+    h.tree()->topLevelItem(1)->child(0)->setBackground(0, QColor(Qt::red));
+    h.searchBox()->setCurrentText(QStringLiteral("Qa"));
+    QCOMPARE(h.tree()->topLevelItem(1)->background(0).color(), QColor(QStringLiteral("lightblue")));
+    QVERIFY(!h.tree()->topLevelItem(0)->background(0).style());
+    QVERIFY(!h.tree()->topLevelItem(1)->child(0)->background(0).style());
+    h.searchBox()->setCurrentText(QString());
+    QVERIFY(!h.tree()->topLevelItem(1)->background(0).style());
+}
+
+void TestTemplatePage::rowSizesFollowStyle()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:one|two lines"})));
+    h.list()->item(1)->setText(QStringLiteral("two\nlines"));
+    QVERIFY(h.show());
+    const int plain = h.list()->visualItemRect(h.list()->item(0)).height();
+    QVERIFY(h.list()->visualItemRect(h.list()->item(1)).height() > plain);
+    // Sizes measured before a style or font change are not used after it.
+    h.list()->setStyleSheet(QStringLiteral("QListView::item { padding: 10px; }"));
+    h.searchBox()->setCurrentText(QStringLiteral("o"));
+    QTRY_VERIFY(h.list()->visualItemRect(h.list()->item(0)).height() >= plain + 20);
+    h.list()->setStyleSheet(QString());
+    QFont font = h.list()->font();
+    font.setPointSize(font.pointSize() * 3);
+    h.list()->setFont(font);
+    h.searchBox()->setCurrentText(QStringLiteral("on"));
+    QTRY_VERIFY(h.list()->visualItemRect(h.list()->item(0)).height() > 2 * plain);
+}
+
+void TestTemplatePage::historiesReachTheStore()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml({"P:abc|x"})));
+    h.searchBox()->setCurrentText(QStringLiteral("abc"));
+    const QString storeFile = QSettings().fileName();
+    // In this process at once, in the store's file a moment later.
+    QCOMPARE(QSettings().value(QStringLiteral("TemplateDialogSearchString/0")).toString(), QStringLiteral("abc"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&]() {
+            QFile file(storeFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("0=abc");
+        }(),
+        5000);
 }
 
 void TestTemplatePage::historyRecordsWhileTyping()
