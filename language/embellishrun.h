@@ -79,7 +79,8 @@ public:
     // gives (no HTML is made or read, except for the side-by-side
     // "EmbellishVerbose" view). While workers still run, the lines finished
     // from the top are written as they come and the call returns when the
-    // last one is. The caller holds the edit block; html stays empty.
+    // last one is, the workers maybe still ending (waitForAll() before
+    // unprocessedLines()). The caller holds the edit block; html stays empty.
     Rendering renderInto(QTextCursor &cursor, bool dryRun) const;
 
     // The lines from the shared index on: those a cancelled run did not reach.

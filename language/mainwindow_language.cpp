@@ -383,6 +383,8 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
     EmbellishRun::Rendering rendering;
     replaceDocumentContent(editor, [&](QTextCursor &cursor) {
         rendering = run.renderInto(cursor, dryRun);
+        // The workers may still be ending after the last line.
+        run.waitForAll();
         const QStringList rest = run.unprocessedLines();
         const bool reached = qBound(0, run.currentIndex(), lineCount) > 0;
         if (!rest.isEmpty()) {

@@ -572,6 +572,7 @@ void TestSegmentation::documentWrittenWhileWorkersRun()
         cursor.select(QTextCursor::Document);
         const EmbellishRun::Rendering rendering = run.renderInto(cursor, dryRun);
         cursor.endEditBlock();
+        run.waitForAll();
         allLines = allLines && run.unprocessedLines().isEmpty();
         return rendering;
     };
