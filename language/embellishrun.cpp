@@ -434,6 +434,7 @@ QString embellishDurationText(qint64 seconds)
 EmbellishRun::EmbellishRun(const QStringList &docLines, quint32 embellishType)
     : lines(docLines)
     , type(embellishType)
+    , lineDone(docLines.size(), false)
 {
     for (int i = 0; i < lines.size(); ++i) {
         originalSegmentLists.append(SegmentList());
@@ -453,10 +454,19 @@ EmbellishRun::~EmbellishRun()
 void EmbellishRun::start(int threadCount)
 {
     qDebug() << "void EmbellishRun::start(int threadCount)" << threadCount;
+    {
+        QMutexLocker locker(&resultMutex);
+        runningWorkers += qMax(1, threadCount);
+    }
     for (int i = 0; i < qMax(1, threadCount); ++i) {
         const QStringList copy = lines;
         const quint32 code = type;
-        QThread *thread = QThread::create([this, copy, code]() { embellishStringList(copy, code); });
+        QThread *thread = QThread::create([this, copy, code]() {
+            embellishStringList(copy, code);
+            QMutexLocker locker(&resultMutex);
+            --runningWorkers;
+            linesReady.wakeAll();
+        });
         // The system's thread list names them so.
         thread->setObjectName(QStringLiteral("embellish"));
         workers.append(thread);
@@ -524,6 +534,22 @@ int EmbellishRun::renderedLineCount() const
     return index < 0 ? 0 : qMin(index, lines.size());
 }
 
+int EmbellishRun::waitForLines(int wanted, int *total) const
+{
+    while (finishedLines < wanted && runningWorkers > 0) {
+        linesWanted = wanted;
+        linesReady.wait(&resultMutex);
+    }
+    linesWanted = -1;
+    if (runningWorkers > 0) {
+        *total = lines.size();
+        return finishedLines;
+    }
+    // A cancelled run shows the lines before the shared index.
+    *total = renderedLineCount();
+    return qMin(finishedLines, *total);
+}
+
 namespace {
 
 // Feeds the first k lines' lists to a renderer, as one joined list would be.
@@ -569,28 +595,52 @@ EmbellishRun::Rendering EmbellishRun::render(bool dryRun) const
 
 EmbellishRun::Rendering EmbellishRun::renderInto(QTextCursor &cursor, bool dryRun) const
 {
-    // Both texts side by side are only written as HTML.
+    // Both texts side by side are only written as HTML, once the run is done.
     if (!dryRun && QSettings().value(QStringLiteral("EmbellishVerbose"), 0).toInt() != 0) {
+        {
+            QMutexLocker locker(&resultMutex);
+            int total = 0;
+            waitForLines(lines.size(), &total);
+        }
         Rendering rendering = render(dryRun);
         cursor.insertHtml(rendering.html);
         rendering.html.clear();
         return rendering;
     }
-    const int k = renderedLineCount();
-    QMutexLocker locker(&resultMutex);
     Rendering rendering;
     cursor.removeSelectedText();
-    if (dryRun) {
-        int black = 0;
-        int white = 0;
-        MarkRenderer writer(&cursor, black, white);
-        renderLists(writer, originalSegmentLists, k);
-        MarkRenderer counter(rendering.html, rendering.blackCount, rendering.whiteCount, true);
-        rendering.markCount = renderLists(counter, embellishedSegmentLists, k);
-    } else {
-        MarkRenderer writer(&cursor, rendering.blackCount, rendering.whiteCount);
-        rendering.markCount = renderLists(writer, embellishedSegmentLists, k);
+    int black = 0;
+    int white = 0;
+    // A dry run shows the source and counts the embellished lists' marks.
+    MarkRenderer writer(&cursor, dryRun ? black : rendering.blackCount, dryRun ? white : rendering.whiteCount);
+    MarkRenderer counter(rendering.html, rendering.blackCount, rendering.whiteCount, true);
+    const QList<SegmentList> &shown = dryRun ? originalSegmentLists : embellishedSegmentLists;
+    // Finished lines are written a few at a time; the workers fill only
+    // entries after them.
+    const int linesPerWrite = 32;
+    int written = 0;
+    for (;;) {
+        int total = 0;
+        int ready = 0;
+        {
+            QMutexLocker locker(&resultMutex);
+            ready = waitForLines(qMin(written + linesPerWrite, lines.size()), &total);
+        }
+        for (int i = written; i < ready; ++i) {
+            const bool last = i == total - 1;
+            writer.add(shown.at(i), last ? MarkRenderer::lastLineEndOf(shown.at(i)) : -1);
+            if (dryRun) {
+                const SegmentList &counted = embellishedSegmentLists.at(i);
+                counter.add(counted, last ? MarkRenderer::lastLineEndOf(counted) : -1);
+            }
+        }
+        written = ready;
+        if (written >= total)
+            break;
     }
+    rendering.markCount = writer.finish();
+    if (dryRun)
+        rendering.markCount = counter.finish();
     return rendering;
 }
 
@@ -625,6 +675,11 @@ void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32
             QMutexLocker locker(&resultMutex);
             originalSegmentLists[i] = source;
             embellishedSegmentLists[i] = embellished;
+            lineDone[i] = true;
+            while (finishedLines < lineDone.size() && lineDone.at(finishedLines))
+                ++finishedLines;
+            if (linesWanted >= 0 && finishedLines >= linesWanted)
+                linesReady.wakeAll();
         }
         if (QThread::currentThread()->isInterruptionRequested())
             break;

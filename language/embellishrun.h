@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMutex>
 #include <QStringList>
+#include <QVector>
+#include <QWaitCondition>
 #include <functional>
 
 class Embellish;
@@ -72,10 +74,13 @@ public:
         int whiteCount = 0;
     };
     Rendering render(bool dryRun) const;
-    // Replaces the cursor's selection with what render() shows, written
-    // through the cursor with the formats its HTML gives (no HTML is made or
-    // read, except for the side-by-side "EmbellishVerbose" view). The caller
-    // holds the edit block; html stays empty.
+    // Replaces the cursor's selection with what render() shows once the
+    // workers are done, written through the cursor with the formats its HTML
+    // gives (no HTML is made or read, except for the side-by-side
+    // "EmbellishVerbose" view). While workers still run, the lines finished
+    // from the top are written as they come and the call returns when the
+    // last one is, the workers maybe still ending (waitForAll() before
+    // unprocessedLines()). The caller holds the edit block; html stays empty.
     Rendering renderInto(QTextCursor &cursor, bool dryRun) const;
 
     // The lines from the shared index on: those a cancelled run did not reach.
@@ -89,12 +94,22 @@ public:
 
 private:
     int renderedLineCount() const;
+    // Waits until the first wanted lines are finished or no worker runs; the
+    // lines finished from the top, and in total the lines the rendering
+    // shows (all of them while workers run). Called with resultMutex held.
+    int waitForLines(int wanted, int *total) const;
 
     QStringList lines;
     quint32 type;
     QAtomicInt currentEmbellishStringIndex{-1};
     QMutex indexMutex;
     mutable QMutex resultMutex;
+    // Guarded by resultMutex.
+    QVector<bool> lineDone;
+    int finishedLines = 0; // lines finished from the top
+    int runningWorkers = 0;
+    mutable int linesWanted = -1; // what the writer waits for, or -1
+    mutable QWaitCondition linesReady;
     QList<QThread *> workers;
 };
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -314,11 +315,17 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         progress.setValue(0);
 
         const qint64 start = QDateTime::currentSecsSinceEpoch();
+        QElapsedTimer clock;
+        clock.start();
         const int threadCount = embellishWorkerCount > 0 ? embellishWorkerCount : QThread::idealThreadCount();
         run.start(qMax(1, threadCount));
 
         // Waits a second at a time for the workers, the window staying responsive;
-        // the wait ends early on "中止" or when the last worker is done.
+        // the wait ends early on "中止" or when the last worker is done. Once
+        // the rest is expected within about a second, the wait ends and the
+        // marks of the lines done are written while the workers finish.
+        const qint64 overlapMs = 1000;
+        qint64 nextWaitMs = 50;
         QEventLoop loop;
         QTimer tick;
         tick.setSingleShot(true);
@@ -333,7 +340,7 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         });
         for (;;) {
             if (!run.finished() && !progress.wasCanceled()) {
-                tick.start(1000);
+                tick.start(int(nextWaitMs));
                 loop.exec();
             }
             // A cancelled dialog has hid itself; setting its value would show it again.
@@ -351,6 +358,14 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
                                   + tr("估计总用时: ") + embellishDurationText(estimate));
             if (run.pollWorkers(0))
                 break;
+            if (index > 0) {
+                const qint64 remainingMs = clock.elapsed() * (lineCount - index) / index;
+                if (remainingMs <= overlapMs)
+                    break;
+                nextWaitMs = qBound<qint64>(50, remainingMs - overlapMs, 1000);
+            } else {
+                nextWaitMs = 1000;
+            }
         }
         if (result != 1)
             progress.setValue(lineCount);
@@ -366,10 +381,12 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
     // The marked text and, after a cancel, the lines the run did not reach
     // (as plain text) replace the document in one step.
     EmbellishRun::Rendering rendering;
-    const QStringList rest = run.unprocessedLines();
-    const bool reached = qBound(0, run.currentIndex(), lineCount) > 0;
     replaceDocumentContent(editor, [&](QTextCursor &cursor) {
         rendering = run.renderInto(cursor, dryRun);
+        // The workers may still be ending after the last line.
+        run.waitForAll();
+        const QStringList rest = run.unprocessedLines();
+        const bool reached = qBound(0, run.currentIndex(), lineCount) > 0;
         if (!rest.isEmpty()) {
             cursor.movePosition(QTextCursor::End);
             if (reached)

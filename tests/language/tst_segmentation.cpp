@@ -58,6 +58,8 @@ private slots:
     void dryRunsKeepTheDocumentText();
     void documentWrittenAsItsHtmlReads_data();
     void documentWrittenAsItsHtmlReads();
+    void documentWrittenWhileWorkersRun_data();
+    void documentWrittenWhileWorkersRun();
 
 private:
     QTemporaryDir dir;
@@ -537,6 +539,58 @@ void TestSegmentation::documentWrittenAsItsHtmlReads()
     // One step undoes it.
     written.undo();
     QCOMPARE(written.toPlainText(), QStringLiteral("旧的文字\n第二段"));
+}
+
+void TestSegmentation::documentWrittenWhileWorkersRun_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<bool>("dryRun");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("synonyms, 1 worker") << quint32(64) << true << 1;
+    QTest::newRow("synonyms, 3 workers") << quint32(64) << true << 3;
+    QTest::newRow("proof-reading rewritten, 3 workers") << quint32(34) << false << 3;
+}
+
+// Written as the workers finish lines, the document is the one written after the run.
+void TestSegmentation::documentWrittenWhileWorkersRun()
+{
+    QFETCH(quint32, code);
+    QFETCH(bool, dryRun);
+    QFETCH(int, workers);
+    g_embellishType = code;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QStringLiteral("今天天气很美丽 a<b>&c %1 即然我们再接再励").arg(i) << QString();
+    bool allLines = true;
+    auto write = [&](bool waitFirst, QTextDocument *document) {
+        EmbellishRun run(lines, code);
+        run.start(workers);
+        if (waitFirst)
+            run.waitForAll();
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        const EmbellishRun::Rendering rendering = run.renderInto(cursor, dryRun);
+        cursor.endEditBlock();
+        run.waitForAll();
+        allLines = allLines && run.unprocessedLines().isEmpty();
+        return rendering;
+    };
+    QTextDocument after;
+    after.setPlainText(QStringLiteral("旧的文字"));
+    QTextDocument during;
+    during.setPlainText(QStringLiteral("旧的文字"));
+    const EmbellishRun::Rendering expected = write(true, &after);
+    const EmbellishRun::Rendering rendering = write(false, &during);
+    QVERIFY(allLines);
+    QVERIFY2(expected.markCount >= lines.size() / 2, qPrintable(QString::number(expected.markCount)));
+    QCOMPARE(rendering.markCount, expected.markCount);
+    QCOMPARE(rendering.blackCount, expected.blackCount);
+    QCOMPARE(rendering.whiteCount, expected.whiteCount);
+    QCOMPARE(during.blockCount(), lines.size());
+    QCOMPARE(during.toHtml(), after.toHtml());
+    during.undo();
+    QCOMPARE(during.toPlainText(), QStringLiteral("旧的文字"));
 }
 
 TESSARINE_TEST_MAIN(TestSegmentation)
