@@ -5,7 +5,6 @@
 #include "app/mainwindow.h"
 #include "app/messagelog.h"
 #include "online/pluginmanager.h"
-#include "online/webenginecontext.h"
 
 #include <QApplication>
 #include <QColor>
@@ -207,8 +206,6 @@ int tessarineMain(int argc, char *argv[])
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        // Its OpenGL context costs a tenth of a second: made once the window shows.
-        reserveWebEngineShareContext();
         QApplication app(argc, argv);
         // The plug-in folder needs the application object to be found reliably.
         addPluginLibraryPath();
@@ -259,9 +256,8 @@ int tessarineMain(int argc, char *argv[])
             MainWindow mainWindow;
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
-            // The web engine's context and first use cost two tenths of a
-            // second: they come after the window is shown, before any page can exist.
-            createWebEngineShareContext();
+            // The web engine's first use costs a tenth of a second: it comes
+            // after the window is shown, before any page can exist.
             QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
             try {
                 // A window closed while the splash waited for it has ended the run

@@ -3,7 +3,6 @@
 #include "app/codes.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
-#include "online/webenginecontext.h"
 #include "online/website.h"
 
 #include <QCursor>
@@ -51,7 +50,6 @@ void MainWindow::urlActivated(const QString &text)
         view->load(address);
         return;
     }
-    createWebEngineShareContext();
     auto *view = new QWebEngineView(this);
     view->load(address);
     auto *area = new QScrollArea(this);

@@ -8,7 +8,6 @@ list(APPEND TESSARINE_SOURCES
     online/simplecrypt.cpp online/simplecrypt.h
     online/updatedialog.cpp online/updatedialog.h
     online/website.cpp online/website.h
-    online/webenginecontext.cpp online/webenginecontext.h
     online/pluginmanager.cpp online/pluginmanager.h
     online/genericplugininterface.h
     online/plugindialogs.cpp online/plugindialogs.h
