@@ -115,6 +115,9 @@ int main(int argc, char *argv[])
     QString savedEncoding;
     for (int round = 0; round < rounds; ++round) {
         window.mdiArea->closeAllSubWindows();
+        // The closed document is deleted before the timing, as the bare
+        // editor's is.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
 
         QElapsedTimer timer;

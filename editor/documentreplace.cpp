@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QSignalBlocker>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -25,6 +26,18 @@ public:
 protected:
     void documentChanged(int, int, int) override {}
 };
+
+// What the editor's layout is told when one is made anew for the document.
+void attachNewLayout(QTextEdit *editor, int cursorWidth)
+{
+    // The toolkit's own layout is made on this call and told of the whole
+    // text as new, which it lays out a part at a time.
+    // Set on the layout itself: the editor's setter repaints the cursor, which
+    // would lay the text out up to it at once.
+    editor->document()->documentLayout()->setProperty("cursorWidth", cursorWidth);
+    if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
+        editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+}
 
 } // namespace
 
@@ -51,11 +64,45 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
         const QSignalBlocker blocker(document);
         document->setDocumentLayout(nullptr);
     }
-    // The toolkit's own layout is made anew on this call and told of the whole
-    // text as new, which it lays out a part at a time.
-    // Set on the layout itself: the editor's setter repaints the cursor, which
-    // would lay the text out up to it at once.
-    document->documentLayout()->setProperty("cursorWidth", cursorWidth);
-    if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
-        editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
+    attachNewLayout(editor, cursorWidth);
+}
+
+void setPlainTextUnlaidOut(QTextEdit *editor, const QTextBlockFormat &paragraphFormat,
+                           const std::function<void(QTextCursor &, const QTextCharFormat &)> &fill)
+{
+    QTextDocument *document = editor->document();
+    const QTextCharFormat format = editor->textCursor().charFormat();
+    const int cursorWidth = editor->cursorWidth();
+    // Emptied by the toolkit's own call, as it empties a document.
+    editor->setPlainText(QString());
+    {
+        const QSignalBlocker blocker(document);
+        document->setDocumentLayout(new DetachedLayout(document));
+    }
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    {
+        // The editor's cursor is carried to the end by the text: the editor
+        // tells nothing until it is back at the start.
+        const QSignalBlocker quiet(editor);
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        // New paragraphs take the format of the one they are split from.
+        cursor.mergeBlockFormat(paragraphFormat);
+        fill(cursor, format);
+        cursor.endEditBlock();
+    }
+    document->setUndoRedoEnabled(undoRedo);
+    document->setModified(false);
+    // As the toolkit's call tells once its text is in.
+    emit editor->textChanged();
+    // Back at the start with the format it had, moved while nothing is laid out.
+    QTextCursor start(document);
+    start.setCharFormat(format);
+    editor->setTextCursor(start);
+    {
+        const QSignalBlocker blocker(document);
+        document->setDocumentLayout(nullptr);
+    }
+    attachNewLayout(editor, cursorWidth);
 }

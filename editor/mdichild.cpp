@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/helpers.h"
 #include "app/mainwindow.h"
+#include "editor/documentreplace.h"
 #include "editor/safesave.h"
 #include "editor/textencoding.h"
 
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 int MdiChild::untitledSequenceNumber = 1;
 
@@ -152,10 +154,11 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
             lost = htmlLost;
         }
     }
-    // The loss test of a plain decoding runs while the editor takes the text.
-    std::future<bool> lostLater;
+    // A plain text is decoded in pieces on other threads while the editor
+    // takes the pieces already decoded.
+    std::unique_ptr<TextPieces> pieces;
     if (!richCodec && text.isNull())
-        text = decodeText(bytes, codec, &lostLater);
+        pieces = std::make_unique<TextPieces>(bytes, codec, TextPieces::piecesFor(bytes.size()));
     bytes.clear();
 
     trackModification(false);
@@ -170,21 +173,31 @@ bool MdiChild::loadFile(const QString &fileName, const QString &enc)
         setReadOnly(true);
     } else {
         encoding = given ? enc : detected;
-        setPlainText(text);
-        toggleShowSymbol(true);
+        // Each paragraph gets its line spacing as it is written.
+        setPlainTextUnlaidOut(this, lineSpacingFormat(), [&](QTextCursor &cursor, const QTextCharFormat &format) {
+            toggleShowSymbol(true);
+            if (!pieces) {
+                cursor.insertText(text, format);
+                return;
+            }
+            for (int i = 0; i < pieces->count(); ++i)
+                cursor.insertText(pieces->take(i), format);
+        });
     }
-    if (lostLater.valid())
-        lost = lostLater.get();
+    if (pieces)
+        lost = pieces->lost();
     if (lost)
         qWarning() << "Characters of" << fileName << "could not be read as" << codec->name();
     unreadableCharacters = lost;
     m_keptCopyNoticeShown = false;
-    // The stacks are emptied next: the spacing of every paragraph records no
-    // step to undo.
-    const bool undoRedo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    setLineSpacing();
-    document()->setUndoRedoEnabled(undoRedo);
+    if (richCodec || log) {
+        // The stacks are emptied next: the spacing of every paragraph records
+        // no step to undo.
+        const bool undoRedo = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        setLineSpacing();
+        document()->setUndoRedoEnabled(undoRedo);
+    }
     document()->clearUndoRedoStacks();
     setCurrentFile(fileName);
     trackModification(true);
@@ -566,10 +579,8 @@ void MdiChild::setCustomFont()
     setZoom(m_zoomPercent);
 }
 
-void MdiChild::setLineSpacing()
+QTextBlockFormat MdiChild::lineSpacingFormat()
 {
-    qDebug() << "void MdiChild::setLineSpacing()";
-    const bool modified = document()->isModified();
     QSettings settings;
     const double spacing = settings.value(QStringLiteral("LineSpacing"), 0).toDouble();
     QTextBlockFormat format;
@@ -581,6 +592,14 @@ void MdiChild::setLineSpacing()
     } else {
         format.setLineHeight(spacing * 100, QTextBlockFormat::ProportionalHeight);
     }
+    return format;
+}
+
+void MdiChild::setLineSpacing()
+{
+    qDebug() << "void MdiChild::setLineSpacing()";
+    const bool modified = document()->isModified();
+    const QTextBlockFormat format = lineSpacingFormat();
     m_changingLayout = true;
     textCursor().mergeBlockFormat(format);
     QTextCursor all(document());

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -33,6 +34,8 @@ public:
     bool reloadFile(const QString &enc);
     void setEncoding(const QString &enc);
     void setCustomFont();
+    // The paragraph format of the line spacing set in the preferences.
+    static QTextBlockFormat lineSpacingFormat();
     void setLineSpacing();
     void toggleShowSymbol(bool on);
     void toggleHighlighter();

@@ -3,6 +3,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <memory>
 
 #include <uchardet.h>
 
@@ -191,9 +192,97 @@ QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost)
     return foldLineEnds(text);
 }
 
-QString decodeText(const QByteArray &bytes, QTextCodec *codec, std::future<bool> *lost)
+namespace {
+
+// Encodings in which the byte 0x0A never stands inside another character and
+// which carry no state from one line to the next.
+bool cutsAtLineFeeds(QTextCodec *codec)
 {
-    const QString text = codec->toUnicode(bytes);
-    *lost = std::async(std::launch::async, [bytes, codec, text]() { return decodingLost(bytes, codec, text); });
-    return foldLineEnds(text);
+    switch (codec->mibEnum()) {
+    case 106:  // UTF-8
+    case 113:  // GBK
+    case 114:  // GB18030
+    case 2025: // GB2312
+    case 2026: // Big5
+    case 2101: // Big5-HKSCS
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ends of the pieces: just after a line feed near each share of the bytes,
+// the first share half the others so that its text is there soonest. A piece
+// never begins with a UTF-8 byte-order mark, which only the first may drop.
+std::vector<int> pieceEnds(const QByteArray &bytes, QTextCodec *codec, int pieces)
+{
+    std::vector<int> ends;
+    const int size = bytes.size();
+    if (pieces > 1 && cutsAtLineFeeds(codec)) {
+        const double share = size / (pieces - 0.5);
+        int from = 0;
+        for (int i = 0; i < pieces - 1; ++i) {
+            int cut = bytes.indexOf('\n', std::max(from, static_cast<int>(share * (i + 0.5))));
+            while (cut >= 0 && bytes.mid(cut + 1, 3) == "\xEF\xBB\xBF")
+                cut = bytes.indexOf('\n', cut + 1);
+            if (cut < 0 || cut + 1 >= size)
+                break;
+            ends.push_back(cut + 1);
+            from = cut + 1;
+        }
+    }
+    ends.push_back(size);
+    return ends;
+}
+
+} // namespace
+
+const int TextPieces::defaultPieces = 8;
+
+int TextPieces::piecesFor(qint64 size)
+{
+    // A megabyte is decoded in a few milliseconds.
+    return static_cast<int>(std::min<qint64>(defaultPieces, size / 1000000 + 1));
+}
+
+TextPieces::TextPieces(const QByteArray &bytes, QTextCodec *codec, int pieces) : m_bytes(bytes)
+{
+    int from = 0;
+    for (const int end : pieceEnds(bytes, codec, pieces)) {
+        const QByteArray part = QByteArray::fromRawData(m_bytes.constData() + from, end - from);
+        from = end;
+        auto text = std::make_shared<std::promise<QString>>();
+        Piece piece;
+        piece.text = text->get_future();
+        // The text is handed on before its loss test runs.
+        piece.lost = std::async(std::launch::async, [part, codec, text]() {
+            const QString raw = codec->toUnicode(part);
+            text->set_value(foldLineEnds(raw));
+            return decodingLost(part, codec, raw);
+        });
+        m_pieces.push_back(std::move(piece));
+    }
+}
+
+TextPieces::~TextPieces()
+{
+    for (Piece &piece : m_pieces) {
+        if (piece.lost.valid())
+            piece.lost.wait();
+    }
+}
+
+QString TextPieces::take(int index)
+{
+    return m_pieces[index].text.get();
+}
+
+bool TextPieces::lost()
+{
+    bool any = false;
+    for (Piece &piece : m_pieces) {
+        if (piece.lost.get())
+            any = true;
+    }
+    return any;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <future>
+#include <vector>
 
 class QTextCodec;
 
@@ -30,8 +31,37 @@ QTextCodec *textCodecByName(const QString &name);
 // whether the codec put replacement characters for bytes it could not read.
 QString decodeText(const QByteArray &bytes, QTextCodec *codec, bool *lost = nullptr);
 
-// As decodeText, with the loss test run on another thread while the caller
-// goes on: *lost gives its answer.
-QString decodeText(const QByteArray &bytes, QTextCodec *codec, std::future<bool> *lost);
+// The text decodeText gives, decoded in pieces side by side on other threads.
+// Where a line feed byte can only be a line feed (UTF-8 and the Chinese
+// multibyte encodings) the pieces end after line feeds, else the text is one
+// piece. The pieces are taken in order while the rest are still decoded.
+class TextPieces
+{
+public:
+    TextPieces(const QByteArray &bytes, QTextCodec *codec, int pieces = defaultPieces);
+    ~TextPieces();
+    TextPieces(const TextPieces &) = delete;
+    TextPieces &operator=(const TextPieces &) = delete;
+
+    int count() const { return static_cast<int>(m_pieces.size()); }
+    // Piece index with its line ends folded, once it is decoded.
+    QString take(int index);
+    // As decodeText's *lost, once every piece has been tested.
+    bool lost();
+
+    static const int defaultPieces;
+    // As many pieces as are worth their threads for that many bytes.
+    static int piecesFor(qint64 size);
+
+private:
+    struct Piece
+    {
+        std::future<QString> text;
+        std::future<bool> lost;
+    };
+    // The pieces read from it, which it holds until they are done.
+    QByteArray m_bytes;
+    std::vector<Piece> m_pieces;
+};
 
 #endif

@@ -82,6 +82,8 @@ private slots:
     void poemsDetected();
     void lostCharacters_data();
     void lostCharacters();
+    void piecesDecodeAsOne_data();
+    void piecesDecodeAsOne();
     void backupRotation_data();
     void backupRotation();
     void failedSaveKeepsFiles_data();
@@ -255,6 +257,54 @@ void TestDocumentFile::lostCharacters()
     bool sawLoss = !lost;
     QCOMPARE(decodeText(bytes, textCodecByName(encoding), &sawLoss), text);
     QCOMPARE(sawLoss, lost);
+}
+
+void TestDocumentFile::piecesDecodeAsOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("fewestPieces");
+    QByteArray gb;
+    QByteArray big5;
+    QByteArray utf8;
+    for (int i = 0; i < 40; ++i) {
+        gb += QTextCodec::codecForName("GB18030")->fromUnicode(QStringLiteral("第%1行，夜色渐深。\r\n").arg(i));
+        big5 += QTextCodec::codecForName("Big5")->fromUnicode(QStringLiteral("第%1行，夜色漸深。\n").arg(i));
+        utf8 += QStringLiteral("第%1行\n").arg(i).toUtf8();
+    }
+    QTest::newRow("gb18030, crlf") << gb << "GB18030" << 6;
+    QTest::newRow("gb18030, lead bytes before line feeds")
+        << gb + "\xD6\n\x81\x30\n" + gb + "\x81\x30\x81\n" + gb << "GB18030" << 6;
+    QTest::newRow("gb18030, last character cut") << gb + "\xD6" << "GB18030" << 6;
+    QTest::newRow("big5") << big5 + "\xA4\n" + big5 << "Big5" << 6;
+    // Only the first piece may drop a byte-order mark.
+    QByteArray marked = utf8;
+    marked.replace("\n", "\n\xEF\xBB\xBF");
+    QTest::newRow("utf-8, marks after line feeds")
+        << "\xEF\xBB\xBF" + utf8 + "\xEF\xBB\xBF" + marked << "UTF-8" << 2;
+    QTest::newRow("utf-8, stray bytes before line feeds")
+        << utf8 + "\xE4\xB8\n\xFF\n" + utf8 + "\xE6\x96" << "UTF-8" << 6;
+    QTest::newRow("utf-16 le, one piece") << QByteArray("\xFF\xFE\x2D\x4E\x0A\x00\x2D\x4E\x0A\x00", 10)
+                                         << "UTF-16LE" << 1;
+    QTest::newRow("no line feed") << QByteArray("\xD6\xD0\xD6\xD0") << "GB18030" << 1;
+    QTest::newRow("empty") << QByteArray() << "GB18030" << 1;
+}
+
+void TestDocumentFile::piecesDecodeAsOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(int, fewestPieces);
+    QTextCodec *codec = textCodecByName(encoding);
+    TextPieces pieces(bytes, codec, 8);
+    QVERIFY(pieces.count() >= fewestPieces);
+    QVERIFY(pieces.count() <= 8);
+    QString joined;
+    for (int i = 0; i < pieces.count(); ++i)
+        joined += pieces.take(i);
+    bool lost = false;
+    QCOMPARE(joined, decodeText(bytes, codec, &lost));
+    QCOMPARE(pieces.lost(), lost);
 }
 
 void TestDocumentFile::backupRotation_data()

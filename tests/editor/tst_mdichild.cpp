@@ -4,6 +4,7 @@
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,8 @@ private slots:
 
     void load_data();
     void load();
+    void loadFormatsAsSetPlainText_data();
+    void loadFormatsAsSetPlainText();
     void reloadInEncoding_data();
     void reloadInEncoding();
     void failedLoadChangesNothing();
@@ -242,6 +245,69 @@ void TestMdiChild::load()
     QVERIFY(!child->document()->isUndoAvailable());
     QVERIFY(!child->isReadOnly());
     QVERIFY(!child->unreadableCharacters);
+}
+
+void TestMdiChild::loadFormatsAsSetPlainText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QVariant>("spacing");
+    QTest::newRow("new editor") << QString() << QVariant();
+    QTest::newRow("new editor, spacing 1.5") << QString() << QVariant(1.5);
+    QTest::newRow("over bold rich text") << "<p><b>粗体</b></p><p style=\"line-height:200%\">x</p>" << QVariant(1.5);
+}
+
+// The text, every paragraph's format with its line spacing, every character's
+// format and the cursor are those the toolkit's setPlainText would give.
+void TestMdiChild::loadFormatsAsSetPlainText()
+{
+    QFETCH(QString, before);
+    QFETCH(QVariant, spacing);
+    if (spacing.isValid())
+        QSettings().setValue("LineSpacing", spacing);
+    const QString text = QStringLiteral("第一段\n第二段 two\n\n第四段\n");
+    writeFile(path("x.txt"), QTextCodec::codecForName("GB18030")->fromUnicode(text));
+    MdiChild child;
+    MdiChild expected;
+    for (MdiChild *editor : {&child, &expected}) {
+        if (before.isEmpty())
+            continue;
+        editor->setHtml(before);
+        editor->moveCursor(QTextCursor::Start);
+        editor->moveCursor(QTextCursor::Right);
+    }
+    // Where the editor says its cursor is while the file is read.
+    QList<int> told;
+    QString textWhenLastTold;
+    connect(&child, &QTextEdit::cursorPositionChanged, &child, [&] {
+        told << child.textCursor().position();
+        textWhenLastTold = child.toPlainText();
+    });
+    QVERIFY(child.loadFile(path("x.txt"), QString()));
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.count(0), told.size());
+    QCOMPARE(textWhenLastTold, text);
+    expected.setPlainText(text);
+    expected.document()->setUndoRedoEnabled(false);
+    expected.setLineSpacing();
+    expected.document()->setUndoRedoEnabled(true);
+
+    QCOMPARE(child.toPlainText(), text);
+    QCOMPARE(child.document()->blockCount(), expected.document()->blockCount());
+    for (QTextBlock a = child.document()->begin(), b = expected.document()->begin(); a.isValid();
+         a = a.next(), b = b.next()) {
+        QCOMPARE(a.blockFormat(), b.blockFormat());
+        QCOMPARE(a.charFormat(), b.charFormat());
+        for (QTextBlock::iterator i = a.begin(), j = b.begin(); !i.atEnd(); ++i, ++j)
+            QCOMPARE(i.fragment().charFormat(), j.fragment().charFormat());
+    }
+    QCOMPARE(child.textCursor().position(), 0);
+    QCOMPARE(child.textCursor().charFormat(), expected.textCursor().charFormat());
+    QCOMPARE(child.currentCharFormat(), expected.currentCharFormat());
+    QVERIFY(!child.document()->isUndoAvailable());
+    QVERIFY(!child.document()->isModified());
+    // The toolkit's layout, not a stand-in, lays the text out.
+    QCOMPARE(child.document()->documentLayout()->metaObject()->className(),
+             expected.document()->documentLayout()->metaObject()->className());
 }
 
 void TestMdiChild::reloadInEncoding_data()
