@@ -229,22 +229,10 @@ GenerationEngine::Status GenerationEngine::generate(const QString &templateFile,
         pieces->append(piece);
     };
     if (isPoemTemplate(templateFile)) {
-        const int n = picks->firstEntryTexts.size();
-        if (n > 0) {
-            pieces->reserve(qMax(0, poemLineCount));
-            // A poem says no line twice while the template has unused lines left.
-            QVector<int> unused;
-            for (int line = 0; line < poemLineCount; ++line) {
-                if (unused.isEmpty()) {
-                    for (int c = 0; c < n; ++c)
-                        unused.append(c);
-                }
-                const int at = std::rand() % unused.size();
-                const int r = unused.at(at);
-                unused.remove(at);
-                addPick(picks->firstEntryTexts.at(r), 0, r);
-            }
-        }
+        const QVector<int> lines = poemLinePicks(poemLineCount, picks->firstEntryTexts.size());
+        pieces->reserve(lines.size());
+        for (const int r : lines)
+            addPick(picks->firstEntryTexts.at(r), 0, r);
     } else {
         pieces->reserve(picks->entries.size());
         for (const GenerationPickSource::Entry &entry : picks->entries) {

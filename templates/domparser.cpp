@@ -339,6 +339,25 @@ bool DomParser::randomReadFile(QList<QString> *texts, int *entryCount, QList<QLi
     return true;
 }
 
+QVector<int> poemLinePicks(int lineCount, int available)
+{
+    QVector<int> picks;
+    if (available <= 0)
+        return picks;
+    picks.reserve(qMax(0, lineCount));
+    QVector<int> unused;
+    for (int line = 0; line < lineCount; ++line) {
+        if (unused.isEmpty()) {
+            for (int c = 0; c < available; ++c)
+                unused.append(c);
+        }
+        const int at = std::rand() % unused.size();
+        picks.append(unused.at(at));
+        unused.remove(at);
+    }
+    return picks;
+}
+
 bool DomParser::randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>> *paths, int n)
 {
     qDebug() << "bool DomParser::randomReadFileMulti4Poem(QList<QString>*, QList<QList<int>>*, int)" << n;
@@ -349,14 +368,7 @@ bool DomParser::randomReadFileMulti4Poem(QList<QString> *texts, QList<QList<int>
     const int childCount = children.count();
     if (childCount == 0)
         return true;
-    // A poem says no line twice while the template has unused lines left.
-    QList<int> unused;
-    for (int line = 0; line < n; ++line) {
-        if (unused.isEmpty()) {
-            for (int c = 0; c < childCount; ++c)
-                unused.append(c);
-        }
-        const int r = unused.takeAt(std::rand() % unused.size());
+    for (const int r : poemLinePicks(n, childCount)) {
         if (paths)
             paths->append(QList<int>{0, r});
         if (texts)

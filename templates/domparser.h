@@ -6,12 +6,17 @@
 #include <QPointer>
 #include <QString>
 #include <QTreeWidget>
+#include <QVector>
 
 class QTreeWidgetItem;
 
 // True when the bytes form a well-formed XML document: what tells a plain
 // template file from its Base64 form.
 bool isWellFormedXml(const QByteArray &bytes);
+
+// The line indices of a poem of lineCount lines drawn from available lines
+// (std::rand): no line comes twice until every line has come.
+QVector<int> poemLinePicks(int lineCount, int available);
 
 // Reads one template file (plain XML or its Base64 form) into a DOM document
 // and builds a page's paragraph tree from it. One reader per file.
