@@ -196,15 +196,6 @@ bool GenerationEngine::fail(Status status, const QString &text)
     return false;
 }
 
-GenerationEngine::Status GenerationEngine::generate(const QString &templateFile,
-                                                    QList<GeneratedPiece> *pieces)
-{
-    GeneratedPieces generated;
-    const Status status = generate(templateFile, &generated);
-    *pieces = generated.toList();
-    return status;
-}
-
 GenerationEngine::Status GenerationEngine::generate(const QString &templateFile, GeneratedPieces *pieces)
 {
     qDebug() << "GenerationEngine::Status GenerationEngine::generate(const QString&, "

@@ -102,7 +102,6 @@ public:
     // Reads, picks, expands and substitutes. On failure the pieces are left
     // empty and errorText() says what to show.
     Status generate(const QString &templateFile, GeneratedPieces *pieces);
-    Status generate(const QString &templateFile, QList<GeneratedPiece> *pieces);
     QString errorText() const { return m_errorText; }
 
     // The atom reference pattern and its name rule.

@@ -341,7 +341,7 @@ void TestGenerationEngine::references()
     writeTemplate(QStringLiteral("Templates/引用.tsm"), {{content}});
 
     GenerationEngine engine;
-    QList<GeneratedPiece> pieces;
+    GeneratedPieces pieces;
     QCOMPARE(engine.generate(QStringLiteral("Templates/引用.tsm"), &pieces), GenerationEngine::Success);
     QStringList texts;
     QList<int> lengths;
@@ -367,7 +367,7 @@ void TestGenerationEngine::repeatedReferenceDrawsIndependently()
     const int runs = 400;
     for (int run = 0; run < runs; ++run) {
         GenerationEngine engine;
-        QList<GeneratedPiece> pieces;
+        GeneratedPieces pieces;
         QCOMPARE(engine.generate(QStringLiteral("Templates/两次.tsm"), &pieces), GenerationEngine::Success);
         QCOMPARE(pieces.size(), 2);
         if (pieces.at(0).text == pieces.at(1).text)
@@ -398,7 +398,7 @@ void TestGenerationEngine::atomDepthBound()
     writeTemplate(QStringLiteral("Templates/深.tsm"), {{"[L1]"}});
 
     GenerationEngine engine;
-    QList<GeneratedPiece> pieces;
+    GeneratedPieces pieces;
     const GenerationEngine::Status status = engine.generate(QStringLiteral("Templates/深.tsm"), &pieces);
     if (succeeds) {
         QCOMPARE(status, GenerationEngine::Success);
