@@ -8,9 +8,7 @@
 #include <QDomDocument>
 #include <QDomNodeList>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QtDebug>
@@ -458,8 +456,7 @@ bool writeBatchFile(const QString &fileName, const GeneratedPieces &pieces, QStr
         text += shownText(piece.text);
         text += QLatin1Char('\n');
     }
-    static QTextCodec *const utf8 = QTextCodec::codecForName("UTF-8");
-    const QByteArray bytes = utf8->fromUnicode(text);
+    const QByteArray bytes = text.toUtf8();
     const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFile::NoError;
     const QString reason = file.errorString();
     file.close();
