@@ -27,14 +27,26 @@ protected:
     void documentChanged(int, int, int) override {}
 };
 
-// What the editor's layout is told when one is made anew for the document.
+void detachLayout(QTextDocument *document)
+{
+    const QSignalBlocker blocker(document);
+    document->setDocumentLayout(new DetachedLayout(document));
+}
+
+// Gives the editor's document a new layout of the toolkit's own, told what
+// the editor's old one was.
 void attachNewLayout(QTextEdit *editor, int cursorWidth)
 {
+    QTextDocument *document = editor->document();
+    {
+        const QSignalBlocker blocker(document);
+        document->setDocumentLayout(nullptr);
+    }
     // The toolkit's own layout is made on this call and told of the whole
     // text as new, which it lays out a part at a time.
     // Set on the layout itself: the editor's setter repaints the cursor, which
     // would lay the text out up to it at once.
-    editor->document()->documentLayout()->setProperty("cursorWidth", cursorWidth);
+    document->documentLayout()->setProperty("cursorWidth", cursorWidth);
     if (editor->lineWrapMode() == QTextEdit::FixedColumnWidth)
         editor->setLineWrapColumnOrWidth(editor->lineWrapColumnOrWidth());
 }
@@ -46,10 +58,7 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
     QTextDocument *document = editor->document();
     const int cursorWidth = editor->cursorWidth();
     const int position = editor->textCursor().position();
-    {
-        const QSignalBlocker blocker(document);
-        document->setDocumentLayout(new DetachedLayout(document));
-    }
+    detachLayout(document);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -60,10 +69,6 @@ void replaceDocumentContent(QTextEdit *editor, const std::function<void(QTextCur
     QTextCursor kept(document);
     kept.setPosition(qMin(position, document->characterCount() - 1));
     editor->setTextCursor(kept);
-    {
-        const QSignalBlocker blocker(document);
-        document->setDocumentLayout(nullptr);
-    }
     attachNewLayout(editor, cursorWidth);
 }
 
@@ -75,10 +80,7 @@ void setPlainTextUnlaidOut(QTextEdit *editor, const QTextBlockFormat &paragraphF
     const int cursorWidth = editor->cursorWidth();
     // Emptied by the toolkit's own call, as it empties a document.
     editor->setPlainText(QString());
-    {
-        const QSignalBlocker blocker(document);
-        document->setDocumentLayout(new DetachedLayout(document));
-    }
+    detachLayout(document);
     const bool undoRedo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     {
@@ -100,9 +102,5 @@ void setPlainTextUnlaidOut(QTextEdit *editor, const QTextBlockFormat &paragraphF
     QTextCursor start(document);
     start.setCharFormat(format);
     editor->setTextCursor(start);
-    {
-        const QSignalBlocker blocker(document);
-        document->setDocumentLayout(nullptr);
-    }
     attachNewLayout(editor, cursorWidth);
 }

@@ -552,14 +552,21 @@ int EmbellishRun::waitForLines(int wanted, int *total) const
 
 namespace {
 
+// Feeds the lists from..to-1 to a renderer; the last line end of list last
+// closes the document.
+void addLists(MarkRenderer &renderer, const QList<SegmentList> &lists, int from, int to, int last)
+{
+    for (int i = from; i < to; ++i)
+        renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
+}
+
 // Feeds the first k lines' lists to a renderer, as one joined list would be.
 int renderLists(MarkRenderer &renderer, const QList<SegmentList> &lists, int k)
 {
     int last = k - 1;
     while (last >= 0 && MarkRenderer::lastLineEndOf(lists.at(last)) < 0)
         --last;
-    for (int i = 0; i < k; ++i)
-        renderer.add(lists.at(i), i == last ? MarkRenderer::lastLineEndOf(lists.at(i)) : -1);
+    addLists(renderer, lists, 0, k, last);
     return renderer.finish();
 }
 
@@ -626,14 +633,9 @@ EmbellishRun::Rendering EmbellishRun::renderInto(QTextCursor &cursor, bool dryRu
             QMutexLocker locker(&resultMutex);
             ready = waitForLines(qMin(written + linesPerWrite, lines.size()), &total);
         }
-        for (int i = written; i < ready; ++i) {
-            const bool last = i == total - 1;
-            writer.add(shown.at(i), last ? MarkRenderer::lastLineEndOf(shown.at(i)) : -1);
-            if (dryRun) {
-                const SegmentList &counted = embellishedSegmentLists.at(i);
-                counter.add(counted, last ? MarkRenderer::lastLineEndOf(counted) : -1);
-            }
-        }
+        addLists(writer, shown, written, ready, total - 1);
+        if (dryRun)
+            addLists(counter, embellishedSegmentLists, written, ready, total - 1);
         written = ready;
         if (written >= total)
             break;

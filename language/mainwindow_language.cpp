@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -314,7 +313,6 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         progress.show();
         progress.setValue(0);
 
-        const qint64 start = QDateTime::currentSecsSinceEpoch();
         QElapsedTimer clock;
         clock.start();
         const int threadCount = embellishWorkerCount > 0 ? embellishWorkerCount : QThread::idealThreadCount();
@@ -351,7 +349,7 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
             }
             const int index = qBound(0, run.currentIndex(), lineCount);
             progress.setValue(index);
-            const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - start;
+            const qint64 elapsed = clock.elapsed() / 1000;
             const qint64 estimate = elapsed * (lineCount / qMax(1, index));
             progress.setLabelText(tr("工作进行中... 第%1行 / 共%2行.\n").arg(index).arg(lineCount)
                                   + tr("已用时: ") + embellishDurationText(elapsed) + QStringLiteral(",\t")
