@@ -349,16 +349,6 @@ void TemplateDialog::colourTreeItem(QTreeWidgetItem *item, const QColor &hit)
     }
 }
 
-QList<QTreeWidgetItem *> TemplateDialog::treeItemsContaining(const QString &text) const
-{
-    QList<QTreeWidgetItem *> found;
-    forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
-        if (item->text(0).contains(text, Qt::CaseInsensitive))
-            found << item;
-    });
-    return found;
-}
-
 void TemplateDialog::clearSearchResult()
 {
     beginBatch();
@@ -857,7 +847,8 @@ void TemplateDialog::replaceAll()
                 replaceIn(paragraph->child(i));
         }
     } else {
-        const QList<QTreeWidgetItem *> found = treeItemsContaining(searchText);
+        const QList<QTreeWidgetItem *> found
+            = paragraphList->findItems(searchText, Qt::MatchContains | Qt::MatchRecursive, 0);
         for (QTreeWidgetItem *item : found) {
             replaceIn(item);
             item->setBackground(0, themeHitColor());

@@ -131,8 +131,6 @@ private:
     int userCode() const;
     bool searchFrom(bool forward);
     void setInfoLine();
-    // The tree items whose column-0 text contains text, ignoring case.
-    QList<QTreeWidgetItem *> treeItemsContaining(const QString &text) const;
 
     // One search step or a whole search runs as a batch: the rows' hidden
     // state and colours are noted and set when the outermost batch ends, the
