@@ -139,6 +139,7 @@ private:
     void beginBatch();
     void endBatch();
     int batchRows();
+    void readRowsIfStale();
     const QString &rowText(int row);
     // Whether each row matches; within a batch computed once per matcher.
     const std::vector<char> &rowMatches(const Matcher &match);
