@@ -240,13 +240,10 @@ class Checker:
             if rel not in present:
                 self.fault(rel + ": missing, it had %s contents" % first)
                 continue
-            stem = rel[:-4]
-            own = re.compile(re.escape(stem) + r"(男|女|弧.+)\.tsm")
-            parts = [rel] + [r for r in present if own.fullmatch(r)]
-            if not name.startswith("Atom/"):
-                arcs = re.compile(r"Templates/Atom/" + re.escape(os.path.basename(stem)) + r"弧.+\.tsm")
-                parts += [r for r in present if arcs.fullmatch(r)]
-            count = sum(len(c) for r in set(parts) for c in (self.load(r) or []))
+            own = re.compile("Templates/Atom/%s(男|女|%s.+)\\.tsm"
+                             % (re.escape(os.path.basename(rel)[:-4]), ARC_MARK))
+            parts = {rel} | {r for r in present if own.fullmatch(r)}
+            count = sum(len(c) for r in parts for c in (self.load(r) or []))
             if count < 2 * int(first):
                 self.fault("%s: %d contents, fewer than twice the first release's %s" % (rel, count, first))
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "tests/language/jiebadict.h"
 #include "tests/testsupport.h"
+#include "tools/dictionarybuilder/sources.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,18 +42,6 @@ const QRegularExpression ideograph(QStringLiteral("[\\x{3400}-\\x{9FFF}\\x{F900}
 QString sourceFolder()
 {
     return QFileInfo(QFINDTESTDATA("../../data-src/Dictionary/jieba-dict.txt")).absolutePath();
-}
-
-// A dictionary's source and the definition files written beside it.
-QStringList sourceFiles(const QString &name, const QString &prefix)
-{
-    QStringList files = QDir(sourceFolder() + QStringLiteral("/释义"))
-                            .entryList({prefix + QStringLiteral("-*.tsv")}, QDir::Files);
-    std::sort(files.begin(), files.end());
-    for (QString &file : files)
-        file.prepend(QStringLiteral("释义/"));
-    files.prepend(name + QStringLiteral(".tsv"));
-    return files;
 }
 
 // The rows of a source file; comments, blank lines and a header are skipped.
@@ -200,7 +189,7 @@ void TestDictionaryData::sources()
     for (const JiebaWord &entry : jiebaWords())
         jieba.insert(entry.word);
     QStringList faults;
-    for (const QString &file : sourceFiles(name, prefix)) {
+    for (const QString &file : dictionarySourceFiles(sourceFolder(), name, prefix)) {
         const QString path = sourceFolder() + QLatin1Char('/') + file;
         if (file == name + QStringLiteral(".tsv")) {
             QFile source(path);

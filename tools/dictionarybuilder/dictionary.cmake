@@ -1,7 +1,8 @@
 # Builds the word databases of the program's "Dictionary" folder from the
 # UTF-8 sources in data-src/Dictionary.
 add_executable(tessarine_dictionarybuilder ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/main.cpp
-    ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/pinyin.cpp ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/pinyin.h)
+    ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/pinyin.cpp ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/pinyin.h
+    ${CMAKE_SOURCE_DIR}/tools/dictionarybuilder/sources.h)
 target_link_libraries(tessarine_dictionarybuilder PRIVATE Qt5::Core Qt5::Sql)
 set_target_properties(tessarine_dictionarybuilder PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

@@ -1,6 +1,7 @@
 // Builds the word databases of "./Dictionary/" from the UTF-8 sources in
 // data-src/Dictionary: dictionarybuilder <source folder> <output folder>.
 #include "pinyin.h"
+#include "sources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,19 +190,6 @@ QString partOfSpeechLabel(const QString &tag)
         return map;
     }();
     return labels.value(tag);
-}
-
-// A dictionary source and the files written beside it: "<name>.tsv", then
-// "释义/<prefix>-*.tsv" in the order of their names.
-QStringList entrySources(const QString &name, const QString &prefix)
-{
-    QStringList files = QDir(g_sourceDir + QStringLiteral("/释义"))
-                            .entryList({prefix + QStringLiteral("-*.tsv")}, QDir::Files);
-    std::sort(files.begin(), files.end());
-    for (QString &file : files)
-        file.prepend(QStringLiteral("释义/"));
-    files.prepend(name + QStringLiteral(".tsv"));
-    return files;
 }
 
 // The entries of dictionary sources as {word, pinyin, text}: rows of
@@ -438,7 +426,7 @@ int main(int argc, char *argv[])
     {
         QVector<QStringList> rows;
         QSet<QString> listed;
-        for (const QStringList &entry : readEntries(entrySources(QStringLiteral("词典"), QStringLiteral("词典")), false)) {
+        for (const QStringList &entry : readEntries(dictionarySourceFiles(g_sourceDir, QStringLiteral("词典"), QStringLiteral("词典")), false)) {
             listed.insert(entry.at(0));
             rows.append({entry.at(0), entry.at(2), readingOf(entry.at(0)), tagOf(entry.at(0))});
         }
@@ -462,7 +450,7 @@ int main(int argc, char *argv[])
     }
     {
         QVector<QStringList> rows =
-            readEntries(entrySources(QStringLiteral("成语词典"), QStringLiteral("成语")), true);
+            readEntries(dictionarySourceFiles(g_sourceDir, QStringLiteral("成语词典"), QStringLiteral("成语")), true);
         for (QStringList &row : rows) {
             if (row.at(1).isEmpty())
                 row[1] = pinyin.reading(row.at(0));
