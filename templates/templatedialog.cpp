@@ -349,16 +349,6 @@ void TemplateDialog::colourTreeItem(QTreeWidgetItem *item, const QColor &hit)
     }
 }
 
-QList<QTreeWidgetItem *> TemplateDialog::treeItemsContaining(const QString &text) const
-{
-    QList<QTreeWidgetItem *> found;
-    forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
-        if (item->text(0).contains(text, Qt::CaseInsensitive))
-            found << item;
-    });
-    return found;
-}
-
 void TemplateDialog::clearSearchResult()
 {
     beginBatch();
@@ -490,8 +480,7 @@ void TemplateDialog::beginBatch()
 
 int TemplateDialog::batchRows()
 {
-    if (!rowMirror.valid || rowMirror.texts.size() != contentList->count())
-        readRows();
+    readRowsIfStale();
     if (!batch.rowsNoted) {
         batch.hidden = rowMirror.hidden;
         batch.colours.assign(rowMirror.texts.size(), char(COLOUR_KEPT));
@@ -500,9 +489,15 @@ int TemplateDialog::batchRows()
     return rowMirror.texts.size();
 }
 
+void TemplateDialog::readRowsIfStale()
+{
+    if (!rowMirror.valid || rowMirror.texts.size() != contentList->count())
+        readRows();
+}
+
 const QString &TemplateDialog::rowText(int row)
 {
-    batchRows();
+    readRowsIfStale();
     return rowMirror.texts.at(row);
 }
 
@@ -752,9 +747,7 @@ bool TemplateDialog::searchFrom(bool forward)
                 row = forward ? step - 1 : count - step;
             else
                 row = ((forward ? current + step : current - step) % count + count) % count;
-            const bool hit = batch.depth > 0 ? rowPattern.matches(rowText(row))
-                                             : rowPattern.matches(contentList->item(row)->text());
-            if (hit) {
+            if (rowPattern.matches(rowText(row))) {
                 found = row;
                 break;
             }
@@ -857,7 +850,8 @@ void TemplateDialog::replaceAll()
                 replaceIn(paragraph->child(i));
         }
     } else {
-        const QList<QTreeWidgetItem *> found = treeItemsContaining(searchText);
+        const QList<QTreeWidgetItem *> found
+            = paragraphList->findItems(searchText, Qt::MatchContains | Qt::MatchRecursive, 0);
         for (QTreeWidgetItem *item : found) {
             replaceIn(item);
             item->setBackground(0, themeHitColor());

@@ -131,8 +131,6 @@ private:
     int userCode() const;
     bool searchFrom(bool forward);
     void setInfoLine();
-    // The tree items whose column-0 text contains text, ignoring case.
-    QList<QTreeWidgetItem *> treeItemsContaining(const QString &text) const;
 
     // One search step or a whole search runs as a batch: the rows' hidden
     // state and colours are noted and set when the outermost batch ends, the
@@ -141,6 +139,7 @@ private:
     void beginBatch();
     void endBatch();
     int batchRows();
+    void readRowsIfStale();
     const QString &rowText(int row);
     // Whether each row matches; within a batch computed once per matcher.
     const std::vector<char> &rowMatches(const Matcher &match);
