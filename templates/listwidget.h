@@ -47,6 +47,8 @@ protected:
     virtual QString editorWord() const;
 
 private:
+    void measureInsertedRows(const QModelIndex &parent, int first, int last);
+    void measureRows(int first, int last);
     bool refusesDrops() const;
     void offerContextEntries();
 
