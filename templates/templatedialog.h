@@ -116,11 +116,17 @@ private:
     // One compiled search text and match mode: what patternSearch tests.
     struct Matcher {
         QStringList keywords;
+        // The keywords case-folded, when folding keeps every match.
+        QStringList foldedKeywords;
+        bool foldable = false;
         bool combination = false;
         bool userMode = false;
         int operCode = 0;
         int code = 0;
         bool matches(const QString &text) const;
+        // The same for a text given with its case-folded form, when it has one.
+        bool matches(const QString &text, const QString &folded, bool textFoldable) const;
+        bool matchesIn(const QString &text, const QStringList &words, Qt::CaseSensitivity cs) const;
         bool operator==(const Matcher &other) const;
     };
     Matcher matcher(const QString &pattern) const;
@@ -155,9 +161,13 @@ private:
     void readTree(bool clearColours);
     void colourTreeItem(QTreeWidgetItem *item, const QColor &hit);
 
+    // Texts are kept case-folded beside them where folding keeps every match:
+    // a search then compares them as they are.
     struct RowMirror {
         bool valid = false;
         QStringList texts;
+        QStringList folded;
+        std::vector<char> foldable;
         std::vector<char> hidden;
         std::vector<char> coloured;
     };
@@ -165,6 +175,8 @@ private:
         bool valid = false;
         QVector<QTreeWidgetItem *> items;
         QStringList texts;
+        QStringList folded;
+        std::vector<char> foldable;
         QVector<QTreeWidgetItem *> coloured;
         bool colouredKnown = false;
     };
