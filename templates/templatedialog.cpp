@@ -355,7 +355,7 @@ void TemplateDialog::readRows()
         const QListWidgetItem *row = contentList->item(i);
         rowMirror.texts << row->text();
         rowMirror.hidden[i] = contentList->isRowHidden(i);
-        rowMirror.coloured[i] = row->data(Qt::BackgroundRole).isValid();
+        rowMirror.coloured[i] = row->data(Qt::BackgroundRole).isValid() ? COLOURED : NOT_COLOURED;
     }
     foldTexts(rowMirror.texts, &rowMirror.folded, &rowMirror.foldable);
     rowMirror.valid = true;
@@ -369,6 +369,7 @@ void TemplateDialog::readTree(bool clearColours)
     treeMirror.items.clear();
     treeMirror.texts.clear();
     treeMirror.coloured.clear();
+    treeMirror.oneColour = true;
     const ColourBatch colours(paragraphList, contentList);
     forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
         if (clearColours)
@@ -384,14 +385,29 @@ void TemplateDialog::readTree(bool clearColours)
 // Within a ColourBatch, so that the tree's model reports nothing.
 void TemplateDialog::colourTreeItem(QTreeWidgetItem *item, const QColor &hit)
 {
-    item->setBackground(0, hit);
-    treeMirror.coloured << item;
+    const bool pending = batch.treeClearPending;
+    // Items the pending clear holds keep their colour when it is this one.
+    const bool keepsColour = pending && batch.treeToClearWith.isValid() && batch.treeToClearWith == hit;
     const QBrush brush(hit, Qt::SolidPattern);
+    const auto colour = [&](QTreeWidgetItem *target) {
+        if (!keepsColour || !batch.treeToClear.contains(target))
+            target->setBackground(0, brush);
+        if (!treeMirror.coloured.isEmpty() && treeMirror.colouredWith != hit)
+            treeMirror.oneColour = false;
+        treeMirror.colouredWith = hit;
+        treeMirror.coloured << target;
+        if (pending)
+            batch.treeColoured.insert(target);
+    };
+    colour(item);
     for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent()) {
-        if (parent->background(0) == brush)
+        // Coloured already, as it would be were the pending clear done.
+        const bool coloured = pending ? batch.treeColoured.contains(parent)
+                                            || (!batch.treeToClear.contains(parent) && parent->background(0) == brush)
+                                      : parent->background(0) == brush;
+        if (coloured)
             break;
-        parent->setBackground(0, brush);
-        treeMirror.coloured << parent;
+        colour(parent);
     }
 }
 
@@ -400,11 +416,24 @@ void TemplateDialog::clearSearchResult()
     beginBatch();
     if (!treeMirror.valid || !treeMirror.colouredKnown) {
         readTree(true);
+    } else if (batch.depth > 1) {
+        if (!treeMirror.coloured.isEmpty()) {
+            const bool oneColour = treeMirror.oneColour
+                                   && (batch.treeToClear.isEmpty() || batch.treeToClearWith == treeMirror.colouredWith);
+            batch.treeToClearWith = oneColour ? treeMirror.colouredWith : QColor();
+        }
+        for (QTreeWidgetItem *item : qAsConst(treeMirror.coloured))
+            batch.treeToClear.insert(item);
+        treeMirror.coloured.clear();
+        treeMirror.oneColour = true;
+        batch.treeColoured.clear();
+        batch.treeClearPending = true;
     } else {
         const ColourBatch colours(paragraphList, contentList);
         for (QTreeWidgetItem *item : qAsConst(treeMirror.coloured))
             clearBackground(item);
         treeMirror.coloured.clear();
+        treeMirror.oneColour = true;
     }
     batch.treeHighlighted = false;
     const int rows = batchRows();
@@ -569,19 +598,38 @@ void TemplateDialog::endBatch()
 {
     if (--batch.depth > 0)
         return;
+    if (batch.treeClearPending) {
+        if (treeMirror.valid) {
+            const ColourBatch colours(paragraphList, contentList);
+            for (QTreeWidgetItem *item : qAsConst(batch.treeToClear)) {
+                if (!batch.treeColoured.contains(item))
+                    clearBackground(item);
+            }
+        } else {
+            treeMirror.colouredKnown = false;
+        }
+        batch.treeClearPending = false;
+        batch.treeToClear.clear();
+        batch.treeToClearWith = QColor();
+        batch.treeColoured.clear();
+    }
     // Nothing in a search adds or removes rows; should it happen, the notes are stale.
     const int rows = int(batch.colours.size());
     if (batch.rowsNoted && rowMirror.valid && rows == contentList->count()) {
         const QColor hit = themeHitColor();
+        if (hit != rowMirror.hitColour) {
+            std::replace(rowMirror.coloured.begin(), rowMirror.coloured.end(), char(COLOURED_BY_PAGE), char(COLOURED));
+            rowMirror.hitColour = hit;
+        }
         {
             const ColourBatch colours(paragraphList, contentList);
             for (int i = 0; i < rows; ++i) {
-                if (batch.colours[i] == COLOUR_CLEARED && rowMirror.coloured[i]) {
+                if (batch.colours[i] == COLOUR_CLEARED && rowMirror.coloured[i] != NOT_COLOURED) {
                     clearBackground(contentList->item(i));
-                    rowMirror.coloured[i] = false;
-                } else if (batch.colours[i] == COLOUR_HIT) {
+                    rowMirror.coloured[i] = NOT_COLOURED;
+                } else if (batch.colours[i] == COLOUR_HIT && rowMirror.coloured[i] != COLOURED_BY_PAGE) {
                     contentList->item(i)->setBackground(hit);
-                    rowMirror.coloured[i] = true;
+                    rowMirror.coloured[i] = COLOURED_BY_PAGE;
                 }
             }
         }

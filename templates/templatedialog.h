@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QSet>
 #include <QList>
 #include <QVector>
 #include <QString>
@@ -169,7 +170,9 @@ private:
         QStringList folded;
         std::vector<char> foldable;
         std::vector<char> hidden;
+        // COLOURED_BY_PAGE: in hitColour, set by the page.
         std::vector<char> coloured;
+        QColor hitColour;
     };
     struct TreeMirror {
         bool valid = false;
@@ -179,9 +182,13 @@ private:
         std::vector<char> foldable;
         QVector<QTreeWidgetItem *> coloured;
         bool colouredKnown = false;
+        // The colour of every coloured item, when they share one.
+        QColor colouredWith;
+        bool oneColour = true;
     };
 
     enum RowColour : char { COLOUR_KEPT, COLOUR_CLEARED, COLOUR_HIT };
+    enum RowColoured : char { NOT_COLOURED, COLOURED, COLOURED_BY_PAGE };
     struct Batch {
         int depth = 0;
         int currentRow = -1;
@@ -201,6 +208,13 @@ private:
         // The text the tree is coloured for in this batch, when it is.
         bool treeHighlighted = false;
         QString treeHighlight;
+        // Within a search the tree's colours are cleared when it ends, where
+        // the search did not colour them again.
+        bool treeClearPending = false;
+        QSet<QTreeWidgetItem *> treeToClear;
+        // Their one colour, invalid when they have several.
+        QColor treeToClearWith;
+        QSet<QTreeWidgetItem *> treeColoured;
     };
 
     // The histories' settings: written to the store a moment after the last

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 const QByteArray CATS =
@@ -199,6 +201,7 @@ private slots:
     void filterColoursAndCounts();
     void caseInsensitiveHits_data();
     void caseInsensitiveHits();
+    void coloursAcrossSearches();
     void nextAndPreviousWrap();
     void searchFollowsChangedRowsAndTree();
     void rowSizesFollowStyle();
@@ -354,6 +357,44 @@ void TestTemplatePage::caseInsensitiveHits()
     for (int i = 0; i < texts.size() - 1; ++i) {
         const QTreeWidgetItem *title = h.tree()->topLevelItem(i + 1);
         QCOMPARE(bool(title->background(0).style()), hits.contains(texts.at(i)));
+    }
+}
+
+// The colours of the tree and the rows, and the rows' hidden state.
+QString colourState(const QTreeWidget *tree, const QListWidget *list)
+{
+    QString out;
+    const auto brush = [](const QBrush &b) { return b.style() ? b.color().name() : QStringLiteral("-"); };
+    std::function<void(const QTreeWidgetItem *)> visit = [&](const QTreeWidgetItem *item) {
+        out += item->text(0) + QLatin1Char('=') + brush(item->background(0)) + QLatin1Char(' ');
+        for (int i = 0; i < item->childCount(); ++i)
+            visit(item->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        visit(tree->topLevelItem(i));
+    for (int i = 0; i < list->count(); ++i)
+        out += QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + brush(list->item(i)->background())
+               + (list->item(i)->isHidden() ? QStringLiteral(" hidden") : QString());
+    return out;
+}
+
+// A search after others leaves the colours a page shows after that search
+// alone, also when the hit colour changed between them.
+void TestTemplatePage::coloursAcrossSearches()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), CATS));
+    const QList<QPair<QString, QColor>> steps{{"cat", Qt::cyan},   {"ca", Qt::cyan},  {"big", Qt::cyan},
+                                              {"ca", Qt::red},     {"cat", Qt::red},  {"", Qt::red},
+                                              {"house", Qt::red}, {"cat one", Qt::red}};
+    for (const auto &step : steps) {
+        h.page->setHitColor(step.second);
+        h.searchBox()->setCurrentText(step.first);
+        Harness alone;
+        QVERIFY(alone.load(tempDir.path(), CATS));
+        alone.page->setHitColor(step.second);
+        alone.searchBox()->setCurrentText(step.first);
+        QCOMPARE(colourState(h.tree(), h.list()), colourState(alone.tree(), alone.list()));
     }
 }
 
