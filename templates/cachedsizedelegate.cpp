@@ -150,7 +150,20 @@ void CachedSizeDelegate::takeMeasuredAhead(const QStyleOptionViewItem &option, c
 
 void CachedSizeDelegate::measureAhead(const QStringList &texts, const QFont &font)
 {
-    ahead.start(texts, font);
+    if (!hasContext || context.font != font) {
+        ahead.start(texts, font);
+        return;
+    }
+    // Rows shown before in this font need no measure.
+    QStringList unknown;
+    for (const QString &text : texts) {
+        if (!sizes.contains(text))
+            unknown << text;
+    }
+    if (unknown.isEmpty())
+        ahead.cancel();
+    else
+        ahead.start(unknown, font);
 }
 
 void CachedSizeDelegate::clear()
