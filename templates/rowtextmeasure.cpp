@@ -32,7 +32,6 @@ QFont privateCopy(const QFont &font)
 
 struct RowTextMeasure::Job {
     QStringList texts;
-    QFont font;
     QVector<QSize> sizes;
     QSize *out = nullptr;
     int chunks = 0;
@@ -97,14 +96,14 @@ void RowTextMeasure::start(const QStringList &texts, const QFont &font)
         return;
     job.reset(new Job);
     job->texts = texts;
-    job->font = font;
+    jobFont = font;
     job->sizes.resize(texts.size());
     job->out = job->sizes.data();
     job->chunks = (texts.size() + CHUNK - 1) / CHUNK;
     const int workers = std::min({MAX_WORKERS, QThread::idealThreadCount() - 1, job->chunks});
     for (int i = 0; i < workers; ++i) {
         QSharedPointer<Job> shared = job;
-        const QFont font = privateCopy(job->font);
+        const QFont font = privateCopy(jobFont);
         QThreadPool::globalInstance()->start([shared, font]() { shared->work(font); });
     }
 }
@@ -118,8 +117,7 @@ void RowTextMeasure::cancel()
 
 const QFont &RowTextMeasure::font() const
 {
-    static const QFont none;
-    return job ? job->font : none;
+    return jobFont;
 }
 
 void RowTextMeasure::take(QStringList *texts, QVector<QSize> *sizes)
@@ -129,7 +127,7 @@ void RowTextMeasure::take(QStringList *texts, QVector<QSize> *sizes)
         sizes->clear();
         return;
     }
-    job->work(privateCopy(job->font));
+    job->work(privateCopy(jobFont));
     {
         std::unique_lock<std::mutex> lock(job->mutex);
         job->finished.wait(lock, [this]() { return job->doneChunks == job->chunks; });

@@ -31,8 +31,11 @@ public:
     void take(QStringList *texts, QVector<QSize> *sizes);
 
 private:
+    // Shared with the workers, which may outlive it; the font stays on this
+    // thread, each worker measuring with a copy of its own.
     struct Job;
     QSharedPointer<Job> job;
+    QFont jobFont;
 };
 
 #endif
