@@ -150,6 +150,8 @@ void CachedSizeDelegate::takeMeasuredAhead(const QStyleOptionViewItem &option, c
 
 void CachedSizeDelegate::measureAhead(const QStringList &texts, const QFont &font)
 {
+    if (ahead.isMeasuring(texts, font))
+        return;
     if (!hasContext || context.font != font) {
         ahead.start(texts, font);
         return;

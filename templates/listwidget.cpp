@@ -134,11 +134,19 @@ void ListWidget::startDrag(Qt::DropActions)
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
 
+void ListWidget::measureAhead(const QStringList &texts)
+{
+    if (texts.size() < MEASURE_AHEAD_ROWS)
+        return;
+    // The rows are laid out in the font of the polished view.
+    ensurePolished();
+    sizeDelegate->measureAhead(texts, font());
+}
+
 void ListWidget::measureInsertedRows(const QModelIndex &parent, int first, int last)
 {
     if (parent.isValid() || last - first + 1 < MEASURE_AHEAD_ROWS)
         return;
-    // The rows are laid out in the font of the polished view.
     ensurePolished();
     measureRows(first, last);
 }

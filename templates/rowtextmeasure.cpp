@@ -115,6 +115,11 @@ void RowTextMeasure::cancel()
     job.reset();
 }
 
+bool RowTextMeasure::isMeasuring(const QStringList &texts, const QFont &font) const
+{
+    return job && jobFont == font && job->texts == texts;
+}
+
 const QFont &RowTextMeasure::font() const
 {
     return jobFont;

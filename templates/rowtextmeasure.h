@@ -24,6 +24,7 @@ public:
     void start(const QStringList &texts, const QFont &font);
     void cancel();
     bool isRunning() const { return !job.isNull(); }
+    bool isMeasuring(const QStringList &texts, const QFont &font) const;
     const QFont &font() const;
 
     // Waits for the batch, measuring what is left on the calling thread,
