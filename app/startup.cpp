@@ -21,7 +21,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QTranslator>
-#include <QWebEngineSettings>
 #include <QtDebug>
 
 #include <cstdlib>
@@ -205,6 +204,7 @@ int tessarineMain(int argc, char *argv[])
         prepareWebEngine(argc, argv);
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        // The web engine, loaded with the first web page, needs the shared context.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         // The plug-in folder needs the application object to be found reliably.
@@ -256,9 +256,6 @@ int tessarineMain(int argc, char *argv[])
             MainWindow mainWindow;
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
-            // The web engine's first use costs a tenth of a second: it comes
-            // after the window is shown, before any page can exist.
-            QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
             try {
                 // A window closed while the splash waited for it has ended the run
                 // already: the loop only finishes what is pending, then ends.
