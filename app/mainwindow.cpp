@@ -90,6 +90,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
         hiddenMenu = settings.value(QStringLiteral("PebbleOrchardWhisk642Qm")).toUInt();
     g_templateModified = false;
 
+    if (settings.contains(QStringLiteral("LastStyleId")))
+        currentStyleId = settings.value(QStringLiteral("LastStyleId")).toInt();
+    else
+        settings.setValue(QStringLiteral("LastStyleId"), 0);
+    // Set before the widgets exist, so that none of them is polished twice.
+    applyStyleSheet(currentStyleId);
+
     mdiArea = new MdiArea(this);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -114,17 +121,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     if (!g_iconPathPrefix.endsWith(QLatin1String("/Mac")))
         g_iconPathPrefix += QStringLiteral("/Mac");
 
-    if (settings.contains(QStringLiteral("LastStyleId")))
-        currentStyleId = settings.value(QStringLiteral("LastStyleId")).toInt();
-    else
-        settings.setValue(QStringLiteral("LastStyleId"), 0);
-
     createActions();
     setActionsShortcuts();
     createMenus();
     createToolBars();
     createEditorStatusBar();
-    setCustomStyleSheet(currentStyleId);
+    checkStyleAction(currentStyleId);
 
     int iconSize = settings.value(QStringLiteral("ToolBarIconSize"), 255).toInt();
     if (iconSize == 255) {

@@ -67,6 +67,17 @@ const Theme themeSheets[] = {
     {8, &MainWindow::styleYellowAct, ":/Qss/Tessarine_Yellow.qss"},
 };
 
+// The theme of the id; the first when none has it.
+const Theme &themeOf(int id)
+{
+    const Theme *theme = &themeSheets[0];
+    for (const Theme &row : themeSheets) {
+        if (row.id == id)
+            theme = &row;
+    }
+    return *theme;
+}
+
 // A dock's area from its settings: none when stored as floating.
 Qt::DockWidgetArea storedDockArea(const QSettings &settings, const QString &prefix,
                                   Qt::DockWidgetArea fallback)
@@ -568,13 +579,18 @@ void MainWindow::showStatusBar()
 void MainWindow::setCustomStyleSheet(int id)
 {
     qDebug() << "void MainWindow::setCustomStyleSheet(int)" << "id =" << id;
-    const Theme *theme = &themeSheets[0];
-    for (const Theme &row : themeSheets) {
-        if (row.id == id)
-            theme = &row;
-    }
-    (this->*theme->action)->setChecked(true);
+    checkStyleAction(id);
+    applyStyleSheet(id);
+}
 
+void MainWindow::checkStyleAction(int id)
+{
+    (this->*themeOf(id).action)->setChecked(true);
+}
+
+void MainWindow::applyStyleSheet(int id)
+{
+    const Theme *theme = &themeOf(id);
     QString sheet;
     QFile file(QLatin1String(theme->sheet));
     if (file.open(QIODevice::ReadOnly)) {
