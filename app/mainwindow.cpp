@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/messagelog.h"
-#include "editor/findreplacedialogex.h"
 #include "editor/mdiarea.h"
 #include "generation/autogeninputdialog.h"
 #include "generation/autogeninputdialog4advertisement.h"
@@ -164,15 +163,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     updateMenusStatusBar(nullptr);
     readSettings();
 
-    findReplaceDialog = new FindReplaceDialogEx(this);
-    connect(findReplaceDialog,
-            SIGNAL(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
-                               const QTextDocument::FindFlag, const bool, const bool, const bool,
-                               const bool)),
-            this,
-            SLOT(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
-                             const QTextDocument::FindFlag, const bool, const bool, const bool,
-                             const bool)));
 
     setWindowIcon(QIcon(QStringLiteral(":/Images/LogoZenithEdition.ico")));
     setUnifiedTitleAndToolBarOnMac(false);

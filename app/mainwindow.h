@@ -567,7 +567,9 @@ public:
     AutoGenInputDialog4AdvertisementSoft *autoGenInputDialog4AdvertisementSoft = nullptr;
     PoemConfigDialog *poemConfigDialog = nullptr;
 
-    FindReplaceDialogEx *findReplaceDialog = nullptr;
+    // The find and replace dialog, made on first use.
+    FindReplaceDialogEx *findReplaceDialog();
+    FindReplaceDialogEx *madeFindReplaceDialog = nullptr;
     MdiArea *mdiArea = nullptr;
 
     QList<TemplateDialog *> templateDialogList;

@@ -4,6 +4,7 @@
 #include "app/helpers.h"
 #include "app/mainwindow.h"
 #include "app/messagelog.h"
+#include "app/startupicons.h"
 #include "online/pluginmanager.h"
 
 #include <QApplication>
@@ -209,6 +210,11 @@ int tessarineMain(int argc, char *argv[])
         QApplication app(argc, argv);
         // The plug-in folder needs the application object to be found reliably.
         addPluginLibraryPath();
+        Q_INIT_RESOURCE(tessarine);
+        // The icons decode on other threads while the splash and the window are made.
+        QStringList icons = StartupIcons::imageFiles(QStringLiteral(":/Images"));
+        icons.removeOne(QStringLiteral(":/Images/SplashZenithEdition.png"));
+        StartupIcons::prefetch(icons);
 
         qInfo() << "BinType =" << QStringLiteral("TESSARINE_ZENITH_EDITION");
         qInfo() << "BinVersion =" << QStringLiteral("v5.6.0");
@@ -227,8 +233,6 @@ int tessarineMain(int argc, char *argv[])
         logEnvironment(argc, argv, version, date);
 
         readDeveloperSwitches(*settings);
-
-        Q_INIT_RESOURCE(tessarine);
 
         const QString programFolder = QCoreApplication::applicationDirPath();
         if (QDir::current() != QDir(programFolder))
@@ -254,6 +258,7 @@ int tessarineMain(int argc, char *argv[])
 
         {
             MainWindow mainWindow;
+            StartupIcons::release();
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
             try {

@@ -1,0 +1,93 @@
+#include "app/startupicons.h"
+
+#include <QDirIterator>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QPixmap>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace StartupIcons {
+
+namespace {
+
+struct Decoded
+{
+    std::promise<QImage> promise;
+    std::shared_future<QImage> image = promise.get_future().share();
+};
+
+QMutex mutex;
+QHash<QString, std::shared_ptr<Decoded>> decoded;
+// One worker: starting many threads costs the start more than it saves.
+std::thread worker;
+std::atomic<bool> stopping{false};
+
+} // namespace
+
+void prefetch(const QStringList &files)
+{
+    release();
+    std::vector<std::pair<QString, std::shared_ptr<Decoded>>> queue;
+    {
+        QMutexLocker lock(&mutex);
+        for (const QString &file : files) {
+            auto entry = std::make_shared<Decoded>();
+            decoded.insert(file, entry);
+            queue.emplace_back(file, entry);
+        }
+    }
+    stopping = false;
+    worker = std::thread([queue = std::move(queue)] {
+        for (const auto &item : queue) {
+            if (stopping)
+                return;
+            QImageReader reader(item.first);
+            item.second->promise.set_value(reader.read());
+        }
+    });
+}
+
+QStringList imageFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+QIcon icon(const QString &file)
+{
+    std::shared_ptr<Decoded> entry;
+    {
+        QMutexLocker lock(&mutex);
+        entry = decoded.value(file);
+    }
+    // An image the worker has not reached yet is read here rather than waited for.
+    if (entry && entry->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const QImage image = entry->image.get();
+        if (!image.isNull()) {
+            QIcon icon;
+            icon.addPixmap(QPixmap::fromImage(image));
+            return icon;
+        }
+    }
+    return QIcon(file);
+}
+
+void release()
+{
+    stopping = true;
+    if (worker.joinable())
+        worker.join();
+    QMutexLocker lock(&mutex);
+    decoded.clear();
+}
+
+} // namespace StartupIcons
