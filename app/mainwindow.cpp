@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/messagelog.h"
+#include "app/startupicons.h"
 #include "editor/mdiarea.h"
 #include "generation/autogeninputdialog.h"
 #include "generation/autogeninputdialog4advertisement.h"
@@ -163,8 +164,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     updateMenusStatusBar(nullptr);
     readSettings();
 
-
-    setWindowIcon(QIcon(QStringLiteral(":/Images/LogoZenithEdition.ico")));
+    setWindowIcon(StartupIcons::icon(QStringLiteral(":/Images/LogoZenithEdition.ico")));
     setUnifiedTitleAndToolBarOnMac(false);
 
     autoSaveFileInterval = intervalOrDefault(settings.value(QStringLiteral("AutoSaveFileInterval")), 5);

@@ -211,7 +211,7 @@ int tessarineMain(int argc, char *argv[])
         // The plug-in folder needs the application object to be found reliably.
         addPluginLibraryPath();
         Q_INIT_RESOURCE(tessarine);
-        // The icons decode on other threads while the splash and the window are made.
+        // The icons decode on a worker thread while the splash and the window are made.
         QStringList icons = StartupIcons::imageFiles(QStringLiteral(":/Images"));
         icons.removeOne(QStringLiteral(":/Images/SplashZenithEdition.png"));
         StartupIcons::prefetch(icons);

@@ -18,8 +18,9 @@ namespace {
 
 struct Decoded
 {
-    std::promise<QImage> promise;
-    std::shared_future<QImage> image = promise.get_future().share();
+    // Every image of the file, as QIcon reads them (an .ico file has several).
+    std::promise<QList<QImage>> promise;
+    std::shared_future<QList<QImage>> images = promise.get_future().share();
 };
 
 QMutex mutex;
@@ -48,7 +49,15 @@ void prefetch(const QStringList &files)
             if (stopping)
                 return;
             QImageReader reader(item.first);
-            item.second->promise.set_value(reader.read());
+            QList<QImage> images;
+            for (bool more = !reader.format().isEmpty(); more;) {
+                const QImage image = reader.read();
+                if (image.isNull())
+                    break;
+                images << image;
+                more = reader.jumpToNextImage();
+            }
+            item.second->promise.set_value(images);
         }
     });
 }
@@ -56,7 +65,7 @@ void prefetch(const QStringList &files)
 QStringList imageFiles(const QString &folder)
 {
     QStringList files;
-    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.png"), QStringLiteral("*.ico")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     return files;
@@ -70,11 +79,12 @@ QIcon icon(const QString &file)
         entry = decoded.value(file);
     }
     // An image the worker has not reached yet is read here rather than waited for.
-    if (entry && entry->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const QImage image = entry->image.get();
-        if (!image.isNull()) {
+    if (entry && entry->images.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const QList<QImage> images = entry->images.get();
+        if (!images.isEmpty()) {
             QIcon icon;
-            icon.addPixmap(QPixmap::fromImage(image));
+            for (const QImage &image : images)
+                icon.addPixmap(QPixmap::fromImage(image));
             return icon;
         }
     }

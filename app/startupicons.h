@@ -10,7 +10,7 @@ namespace StartupIcons {
 
 // Starts decoding the image files on the global thread pool.
 void prefetch(const QStringList &files);
-// Every PNG file under the folder and its subfolders.
+// Every PNG and ICO file under the folder and its subfolders.
 QStringList imageFiles(const QString &folder);
 // The icon of the file, as QIcon(file) gives it: from the decoded image when it
 // was prefetched (waiting for it if need be), else read now.

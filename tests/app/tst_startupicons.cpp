@@ -24,7 +24,7 @@ void TestStartupIcons::listsImagesOfSubfolders()
     const QStringList files = StartupIcons::imageFiles(QStringLiteral(":/Images"));
     QVERIFY(files.contains(QStringLiteral(":/Images/Search.png")));
     QVERIFY(files.contains(QStringLiteral(":/Images/+DarkTheme/userDefined.png")));
-    QVERIFY(!files.contains(QStringLiteral(":/Images/LogoZenithEdition.ico")));
+    QVERIFY(files.contains(QStringLiteral(":/Images/LogoZenithEdition.ico")));
 }
 
 void TestStartupIcons::iconMatchesFileIcon_data()
@@ -33,6 +33,7 @@ void TestStartupIcons::iconMatchesFileIcon_data()
     QTest::addColumn<bool>("prefetched");
     QTest::newRow("small") << ":/Images/Search.png" << true;
     QTest::newRow("512 pixels") << ":/Images/Doc_512x512.png" << true;
+    QTest::newRow("icon file, seven sizes") << ":/Images/LogoZenithEdition.ico" << true;
     QTest::newRow("missing") << ":/Images/NoSuchIcon.png" << true;
     QTest::newRow("not prefetched") << ":/Images/Magnifier.png" << false;
 }
@@ -49,7 +50,7 @@ void TestStartupIcons::iconMatchesFileIcon()
     const QIcon expected(file);
     QCOMPARE(icon.isNull(), expected.isNull());
     QCOMPARE(icon.availableSizes(), expected.availableSizes());
-    for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(48, 48), QSize(600, 600)}) {
+    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(48, 48), QSize(600, 600)}) {
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
             QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));
             QCOMPARE(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
