@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QStatusBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -174,6 +175,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     TestSupport::useProgramFolderCopy(folder);
     TestSupport::clearSettings();
+    // The atom embellishing command is offered only with this setting.
+    QSettings().setValue(QStringLiteral("EnableAtomTemplateEmbellish"), 1);
     MainWindow window;
     window.resize(1200, 800);
     window.show();
