@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/messagelog.h"
-#include "editor/findreplacedialogex.h"
+#include "app/startupicons.h"
 #include "editor/mdiarea.h"
 #include "generation/autogeninputdialog.h"
 #include "generation/autogeninputdialog4advertisement.h"
@@ -90,6 +90,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
         hiddenMenu = settings.value(QStringLiteral("PebbleOrchardWhisk642Qm")).toUInt();
     g_templateModified = false;
 
+    if (settings.contains(QStringLiteral("LastStyleId")))
+        currentStyleId = settings.value(QStringLiteral("LastStyleId")).toInt();
+    else
+        settings.setValue(QStringLiteral("LastStyleId"), 0);
+    // Set before the widgets exist, so that none of them is polished twice.
+    applyStyleSheet(currentStyleId);
+
     mdiArea = new MdiArea(this);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -114,17 +121,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     if (!g_iconPathPrefix.endsWith(QLatin1String("/Mac")))
         g_iconPathPrefix += QStringLiteral("/Mac");
 
-    if (settings.contains(QStringLiteral("LastStyleId")))
-        currentStyleId = settings.value(QStringLiteral("LastStyleId")).toInt();
-    else
-        settings.setValue(QStringLiteral("LastStyleId"), 0);
-
     createActions();
     setActionsShortcuts();
     createMenus();
     createToolBars();
     createEditorStatusBar();
-    setCustomStyleSheet(currentStyleId);
+    checkStyleAction(currentStyleId);
 
     int iconSize = settings.value(QStringLiteral("ToolBarIconSize"), 255).toInt();
     if (iconSize == 255) {
@@ -162,17 +164,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     updateMenusStatusBar(nullptr);
     readSettings();
 
-    findReplaceDialog = new FindReplaceDialogEx(this);
-    connect(findReplaceDialog,
-            SIGNAL(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
-                               const QTextDocument::FindFlag, const bool, const bool, const bool,
-                               const bool)),
-            this,
-            SLOT(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
-                             const QTextDocument::FindFlag, const bool, const bool, const bool,
-                             const bool)));
-
-    setWindowIcon(QIcon(QStringLiteral(":/Images/LogoZenithEdition.ico")));
+    setWindowIcon(StartupIcons::icon(QStringLiteral(":/Images/LogoZenithEdition.ico")));
     setUnifiedTitleAndToolBarOnMac(false);
 
     autoSaveFileInterval = intervalOrDefault(settings.value(QStringLiteral("AutoSaveFileInterval")), 5);

@@ -128,6 +128,10 @@ public:
     void createToolBars();
     void createEditorStatusBar();
     void createDockWindows();
+    // The theme's sheets and its menu check, apart: the constructor sets the
+    // sheets before any widget exists.
+    void applyStyleSheet(int id);
+    void checkStyleAction(int id);
 public slots:
     void setCustomStyleSheet(int id);
     void updateMenusStatusBar(QMdiSubWindow *window);
@@ -563,7 +567,9 @@ public:
     AutoGenInputDialog4AdvertisementSoft *autoGenInputDialog4AdvertisementSoft = nullptr;
     PoemConfigDialog *poemConfigDialog = nullptr;
 
-    FindReplaceDialogEx *findReplaceDialog = nullptr;
+    // The find and replace dialog, made on first use.
+    FindReplaceDialogEx *findReplaceDialog();
+    FindReplaceDialogEx *madeFindReplaceDialog = nullptr;
     MdiArea *mdiArea = nullptr;
 
     QList<TemplateDialog *> templateDialogList;

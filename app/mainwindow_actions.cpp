@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "app/startupicons.h"
 #include "editor/mdiarea.h"
 
 #include <QAction>
@@ -409,7 +410,7 @@ void MainWindow::createActions()
         if (row.icon) {
             const QString icon = row.icon[0] == '/' ? g_iconPathPrefix + QLatin1String(row.icon)
                                                     : QString::fromLatin1(row.icon);
-            action = new QAction(QIcon(icon), row.text ? tr(row.text) : QString(), this);
+            action = new QAction(StartupIcons::icon(icon), row.text ? tr(row.text) : QString(), this);
         } else {
             action = new QAction(row.text ? tr(row.text) : QString(), this);
         }
@@ -428,7 +429,7 @@ void MainWindow::createActions()
 
     for (const Generator &row : generators()) {
         QAction *action = row.icon
-            ? new QAction(QIcon(selector.select(QStringLiteral(":/Images/") + QLatin1String(row.icon))),
+            ? new QAction(StartupIcons::icon(selector.select(QStringLiteral(":/Images/") + QLatin1String(row.icon))),
                           tr(row.text), this)
             : new QAction(tr(row.text), this);
         action->setStatusTip(tr(row.tip));

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/messagelog.h"
 #include "app/outputdialogex.h"
+#include "app/startupicons.h"
 #include "editor/dirtreeview.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
@@ -67,6 +68,17 @@ const Theme themeSheets[] = {
     {8, &MainWindow::styleYellowAct, ":/Qss/Tessarine_Yellow.qss"},
 };
 
+// The theme of the id; the first when none has it.
+const Theme &themeOf(int id)
+{
+    const Theme *theme = &themeSheets[0];
+    for (const Theme &row : themeSheets) {
+        if (row.id == id)
+            theme = &row;
+    }
+    return *theme;
+}
+
 // A dock's area from its settings: none when stored as floating.
 Qt::DockWidgetArea storedDockArea(const QSettings &settings, const QString &prefix,
                                   Qt::DockWidgetArea fallback)
@@ -124,7 +136,7 @@ void MainWindow::createMenus()
                              fightAct, warAct, loveLetterAct, poemAct});
 
     autoGenMenu = bar->addMenu(tr("语段(&A)"));
-    userDefinedAutoGenMenu = autoGenMenu->addMenu(QIcon(QStringLiteral(":/Images/+DarkTheme/userDefined.png")),
+    userDefinedAutoGenMenu = autoGenMenu->addMenu(StartupIcons::icon(QStringLiteral(":/Images/+DarkTheme/userDefined.png")),
                                                   tr("自建"));
     userDefinedAutoGenMenu->menuAction()->setStatusTip(tr("自动生成自建语段"));
     createUserDefinedTemplateActions(3);
@@ -152,7 +164,7 @@ void MainWindow::createMenus()
     styleToolBar = new QToolBar(tr("格式"), this);
     styleToolBar->setObjectName(QStringLiteral("styleToolBar"));
 
-    textBoldAct = new QAction(QIcon(g_iconPathPrefix + QStringLiteral("/TextBold.png")), tr("粗体"), this);
+    textBoldAct = new QAction(StartupIcons::icon(g_iconPathPrefix + QStringLiteral("/TextBold.png")), tr("粗体"), this);
     textBoldAct->setShortcut(Qt::CTRL + Qt::Key_B);
     textBoldAct->setCheckable(true);
     QFont bold;
@@ -160,7 +172,7 @@ void MainWindow::createMenus()
     textBoldAct->setFont(bold);
     connect(textBoldAct, SIGNAL(triggered()), this, SLOT(textBold()));
 
-    textItalicAct = new QAction(QIcon(g_iconPathPrefix + QStringLiteral("/TextItalic.png")), tr("斜体"), this);
+    textItalicAct = new QAction(StartupIcons::icon(g_iconPathPrefix + QStringLiteral("/TextItalic.png")), tr("斜体"), this);
     textItalicAct->setShortcut(Qt::CTRL + Qt::Key_I);
     textItalicAct->setCheckable(true);
     QFont italic;
@@ -168,7 +180,7 @@ void MainWindow::createMenus()
     textItalicAct->setFont(italic);
     connect(textItalicAct, SIGNAL(triggered()), this, SLOT(textItalic()));
 
-    textUnderlineAct = new QAction(QIcon(g_iconPathPrefix + QStringLiteral("/TextUnder.png")), tr("下划线"), this);
+    textUnderlineAct = new QAction(StartupIcons::icon(g_iconPathPrefix + QStringLiteral("/TextUnder.png")), tr("下划线"), this);
     textUnderlineAct->setShortcut(Qt::CTRL + Qt::Key_U);
     textUnderlineAct->setCheckable(true);
     QFont underline;
@@ -179,7 +191,7 @@ void MainWindow::createMenus()
     auto *alignGroup = new QActionGroup(this);
     connect(alignGroup, SIGNAL(triggered(QAction*)), this, SLOT(textAlign(QAction*)));
     auto makeAlign = [this, alignGroup](const char *icon, const QString &text, int key) {
-        auto *action = new QAction(QIcon(g_iconPathPrefix + QLatin1String(icon)), text, this);
+        auto *action = new QAction(StartupIcons::icon(g_iconPathPrefix + QLatin1String(icon)), text, this);
         action->setShortcut(Qt::CTRL + key);
         action->setCheckable(true);
         alignGroup->addAction(action);
@@ -286,7 +298,7 @@ void MainWindow::createMenus()
     if (g_superUser) {
         accountMenu = bar->addMenu(QString());
         // Untitled: the picture makes it reachable on desktops without an application menu.
-        accountMenu->setIcon(QIcon(QStringLiteral(":/Images/Avatar.png")));
+        accountMenu->setIcon(StartupIcons::icon(QStringLiteral(":/Images/Avatar.png")));
         auto *loginAct = new QAction(tr("登录"), this);
         loginAct->setStatusTip(tr("登录账户"));
         connect(loginAct, SIGNAL(triggered()), this, SLOT(login()));
@@ -339,7 +351,7 @@ void MainWindow::createToolBars()
     const char *const engines[] = {QT_TR_NOOP("百度"), QT_TR_NOOP("搜狗"), QT_TR_NOOP("360搜索"),
                                    QT_TR_NOOP("必应"), QT_TR_NOOP("谷歌"), QT_TR_NOOP("维基百科")};
     for (const char *engine : engines)
-        searchEngineComboBox->addItem(QIcon(QStringLiteral(":/Images/Search.png")), tr(engine));
+        searchEngineComboBox->addItem(StartupIcons::icon(QStringLiteral(":/Images/Search.png")), tr(engine));
     searchLineEdit = new QLineEdit(searchToolBar);
     searchLineEdit->setClearButtonEnabled(true);
     searchLineEdit->setFixedWidth(100);
@@ -347,7 +359,7 @@ void MainWindow::createToolBars()
     searchPushButton = new QPushButton(searchToolBar);
     searchPushButton->setFlat(true);
     searchPushButton->setFixedSize(24, 24);
-    searchPushButton->setIcon(QIcon(QStringLiteral(":/Images/Magnifier.png")));
+    searchPushButton->setIcon(StartupIcons::icon(QStringLiteral(":/Images/Magnifier.png")));
     connect(searchPushButton, SIGNAL(clicked()), this, SLOT(searchReturnPressed()));
     searchToolBar->addWidget(searchEngineComboBox);
     searchToolBar->addWidget(searchLineEdit);
@@ -472,7 +484,7 @@ void MainWindow::createEditorStatusBar()
     encodingLabel = new QLabel(this);
     charactersCountLabel = new QLabel(tr("字数: 0"), this);
     readOnlyToolButton = new QToolButton(this);
-    readOnlyToolButton->setIcon(QIcon(QStringLiteral(":/Images/ReadWrite.png")));
+    readOnlyToolButton->setIcon(StartupIcons::icon(QStringLiteral(":/Images/ReadWrite.png")));
     readOnlyToolButton->setToolTip(tr("切换只读/读写"));
     insertOverwritePushButton = new QPushButton(QStringLiteral("INS"), this);
     insertOverwritePushButton->setProperty("Overwrite", false);
@@ -568,13 +580,18 @@ void MainWindow::showStatusBar()
 void MainWindow::setCustomStyleSheet(int id)
 {
     qDebug() << "void MainWindow::setCustomStyleSheet(int)" << "id =" << id;
-    const Theme *theme = &themeSheets[0];
-    for (const Theme &row : themeSheets) {
-        if (row.id == id)
-            theme = &row;
-    }
-    (this->*theme->action)->setChecked(true);
+    checkStyleAction(id);
+    applyStyleSheet(id);
+}
 
+void MainWindow::checkStyleAction(int id)
+{
+    (this->*themeOf(id).action)->setChecked(true);
+}
+
+void MainWindow::applyStyleSheet(int id)
+{
+    const Theme *theme = &themeOf(id);
     QString sheet;
     QFile file(QLatin1String(theme->sheet));
     if (file.open(QIODevice::ReadOnly)) {

@@ -11,4 +11,5 @@ list(APPEND TESSARINE_SOURCES
     app/messagelog.cpp app/messagelog.h
     app/outputdialogex.cpp app/outputdialogex.h
     app/startup.cpp app/startup.h
+    app/startupicons.cpp app/startupicons.h
 )

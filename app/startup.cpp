@@ -4,6 +4,7 @@
 #include "app/helpers.h"
 #include "app/mainwindow.h"
 #include "app/messagelog.h"
+#include "app/startupicons.h"
 #include "online/pluginmanager.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QTranslator>
-#include <QWebEngineSettings>
 #include <QtDebug>
 
 #include <cstdlib>
@@ -205,10 +205,16 @@ int tessarineMain(int argc, char *argv[])
         prepareWebEngine(argc, argv);
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        // The web engine, loaded with the first web page, needs the shared context.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         // The plug-in folder needs the application object to be found reliably.
         addPluginLibraryPath();
+        Q_INIT_RESOURCE(tessarine);
+        // The icons decode on a worker thread while the splash and the window are made.
+        QStringList icons = StartupIcons::imageFiles(QStringLiteral(":/Images"));
+        icons.removeOne(QStringLiteral(":/Images/SplashZenithEdition.png"));
+        StartupIcons::prefetch(icons);
 
         qInfo() << "BinType =" << QStringLiteral("TESSARINE_ZENITH_EDITION");
         qInfo() << "BinVersion =" << QStringLiteral("v5.6.0");
@@ -227,8 +233,6 @@ int tessarineMain(int argc, char *argv[])
         logEnvironment(argc, argv, version, date);
 
         readDeveloperSwitches(*settings);
-
-        Q_INIT_RESOURCE(tessarine);
 
         const QString programFolder = QCoreApplication::applicationDirPath();
         if (QDir::current() != QDir(programFolder))
@@ -254,11 +258,9 @@ int tessarineMain(int argc, char *argv[])
 
         {
             MainWindow mainWindow;
+            StartupIcons::release();
             mainWindow.showMaximized();
             gp_splashScreen->finish(&mainWindow);
-            // The web engine's first use costs a tenth of a second: it comes
-            // after the window is shown, before any page can exist.
-            QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
             try {
                 // A window closed while the splash waited for it has ended the run
                 // already: the loop only finishes what is pending, then ends.

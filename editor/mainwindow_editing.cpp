@@ -415,14 +415,30 @@ void MainWindow::scheduleCharactersCount()
 
 // Find, replace and go-to
 
+FindReplaceDialogEx *MainWindow::findReplaceDialog()
+{
+    if (madeFindReplaceDialog)
+        return madeFindReplaceDialog;
+    madeFindReplaceDialog = new FindReplaceDialogEx(this);
+    connect(madeFindReplaceDialog,
+            SIGNAL(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
+                               const QTextDocument::FindFlag, const bool, const bool, const bool,
+                               const bool)),
+            this,
+            SLOT(findReplace(const QString &, const QString &, const QTextDocument::FindFlag,
+                             const QTextDocument::FindFlag, const bool, const bool, const bool,
+                             const bool)));
+    return madeFindReplaceDialog;
+}
+
 void MainWindow::find()
 {
     qDebug() << "void MainWindow::find()";
     MdiChild *child = activeMdiChild();
     if (!child)
         return;
-    findReplaceDialog->setFindString(child->textCursor().selectedText());
-    findReplaceDialog->showTab(0);
+    findReplaceDialog()->setFindString(child->textCursor().selectedText());
+    findReplaceDialog()->showTab(0);
 }
 
 void MainWindow::replace()
@@ -431,8 +447,8 @@ void MainWindow::replace()
     MdiChild *child = activeMdiChild();
     if (!child)
         return;
-    findReplaceDialog->setFindString(child->textCursor().selectedText());
-    findReplaceDialog->showTab(1);
+    findReplaceDialog()->setFindString(child->textCursor().selectedText());
+    findReplaceDialog()->showTab(1);
 }
 
 bool MainWindow::findReplace(const QString &strFind, const QString &strReplace,
@@ -448,8 +464,8 @@ bool MainWindow::findReplace(const QString &strFind, const QString &strReplace,
     MdiChild *child = activeMdiChild();
     if (!child)
         return false;
-    QWidget *boxParent = findReplaceDialog && findReplaceDialog->isVisible()
-                             ? static_cast<QWidget *>(findReplaceDialog)
+    QWidget *boxParent = madeFindReplaceDialog && madeFindReplaceDialog->isVisible()
+                             ? static_cast<QWidget *>(madeFindReplaceDialog)
                              : this;
     const DocumentSearch search(strFind, caseSensitivity == QTextDocument::FindCaseSensitively, regexp);
     if (!search.isValid()) {

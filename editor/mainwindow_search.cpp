@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/codes.h"
+#include "app/startupicons.h"
 #include "editor/mdichild.h"
 #include "editor/searchdialog.h"
 
@@ -76,7 +77,7 @@ void MainWindow::createSearchDialog()
     qDebug() << "void MainWindow::createSearchDialog()";
     searchDialog = new SearchDialog(this);
     const QString text = searchDialog->getSearchString();
-    const int index = mainTabWidget->addTab(searchDialog, QIcon(QStringLiteral(":/Images/Search.png")), text);
+    const int index = mainTabWidget->addTab(searchDialog, StartupIcons::icon(QStringLiteral(":/Images/Search.png")), text);
     mainTabWidget->setTabToolTip(index, tr("搜索: ") + text);
     connect(searchDialog->filesTable, &QTableWidget::cellActivated, this, &MainWindow::openFileOfItem);
     connect(searchDialog->includeComboBox, &QComboBox::editTextChanged, this, &MainWindow::updateSearchTabText);

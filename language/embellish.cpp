@@ -549,18 +549,59 @@ QSqlDatabase Embellish::getDatabase(quint32 databaseType, const QString &databas
     return database;
 }
 
+namespace {
+
+// The names an atom expands a word to: "[形容…]", "[描写…]", "[指代…]", "[…语境]".
+const struct
+{
+    const char *prefix;
+    const char *suffix;
+} atomForms[] = {{"[形容", "]"}, {"[描写", "]"}, {"[指代", "]"}, {"[", "语境]"}};
+
+} // namespace
+
+void Embellish::refreshAtomNames() const
+{
+    if (atomNamesBuilt && atomNamesSource.isSharedWith(g_atomTemplateTOC))
+        return;
+    atomNamesSource = g_atomTemplateTOC;
+    atomNames.clear();
+    atomFirstCharacters = QVector<quint64>(1024, 0);
+    atomWordMinLength = 0;
+    atomWordMaxLength = 0;
+    atomNamesBuilt = true;
+    for (const auto &form : atomForms) {
+        const QString prefix = QString::fromUtf8(form.prefix);
+        const QString suffix = QString::fromUtf8(form.suffix);
+        for (const QString &name : qAsConst(atomNamesSource)) {
+            const int length = name.size() - prefix.size() - suffix.size();
+            if (length <= 0 || !name.startsWith(prefix) || !name.endsWith(suffix))
+                continue;
+            const QString word = name.mid(prefix.size(), length);
+            QStringList &names = atomNames[word];
+            if (!names.contains(name))
+                names.append(name);
+            const ushort first = word.at(0).unicode();
+            atomFirstCharacters[first >> 6] |= quint64(1) << (first & 63);
+            atomWordMinLength = atomWordMinLength ? qMin(atomWordMinLength, length) : length;
+            atomWordMaxLength = qMax(atomWordMaxLength, length);
+        }
+    }
+}
+
+bool Embellish::mayBeAtomWord(QStringView word) const
+{
+    refreshAtomNames();
+    if (word.isEmpty() || word.size() < atomWordMinLength || word.size() > atomWordMaxLength)
+        return false;
+    const ushort first = word.at(0).unicode();
+    return atomFirstCharacters.at(first >> 6) & (quint64(1) << (first & 63));
+}
+
 QStringList Embellish::matchAtomTemplate(const QString &word) const
 {
-    QStringList names;
-    const QString forms[] = {QStringLiteral("[形容") + word + QLatin1Char(']'),
-                             QStringLiteral("[描写") + word + QLatin1Char(']'),
-                             QStringLiteral("[指代") + word + QLatin1Char(']'),
-                             QLatin1Char('[') + word + QStringLiteral("语境]")};
-    for (const QString &name : forms) {
-        if (g_atomTemplateTOC.contains(name))
-            names.append(name);
-    }
-    return names;
+    refreshAtomNames();
+    return atomNames.value(word);
 }
 
 QStringList Embellish::getNewWordList(const QString &word, quint32 newWordType, bool exactly)
@@ -1150,6 +1191,9 @@ inline bool acceptNode(const WordTable *table, WordTable::Node node, QStringView
 bool Embellish::lookUpCandidate(QStringView candidate, QString *replacement, const ScanConfig &config)
 {
     if (config.missing)
+        return false;
+    // Most candidates start no catalogue word: no look-up for them.
+    if (config.code == TEMPLATE_TYPE_TSM_FILE_ATOM_TOC && !mayBeAtomWord(candidate))
         return false;
     const WordTable *table = config.table.data();
     if (!table || hasWildcard(candidate) || !table->answers(candidate))

@@ -124,6 +124,17 @@ private:
     // One bit per UTF-16 unit of highFrequencyCharacters, rebuilt when it changes.
     QString highFrequencySource;
     QVector<quint64> highFrequencyBits;
+    // The atom catalogue's names by the word they expand, in the forms' order;
+    // rebuilt when the catalogue changes.
+    void refreshAtomNames() const;
+    // Whether some catalogue name expands a word of this length and first character.
+    bool mayBeAtomWord(QStringView word) const;
+    mutable QStringList atomNamesSource;
+    mutable QHash<QString, QStringList> atomNames;
+    mutable QVector<quint64> atomFirstCharacters;
+    mutable int atomWordMinLength = 0;
+    mutable int atomWordMaxLength = 0;
+    mutable bool atomNamesBuilt = false;
 };
 
 #endif

@@ -84,8 +84,10 @@ Segment lineEndSegment()
 } // namespace
 
 void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embellishType,
-                         SegmentList *source, SegmentList *embellished)
+                         SegmentList *source, SegmentList *embellished, Embellish *whiteListPass)
 {
+    if (!whiteListPass)
+        whiteListPass = embellish;
     if (embellishType != kBlackWhiteList) {
         embellish->embellishString(line, source, embellished, embellishType);
     } else {
@@ -101,8 +103,8 @@ void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embe
             } else {
                 SegmentList whiteSource;
                 SegmentList whiteEmbellished;
-                embellish->embellishString(segmentTextToPlain(blackSource.at(j).text), &whiteSource,
-                                           &whiteEmbellished, kWhiteList);
+                whiteListPass->embellishString(segmentTextToPlain(blackSource.at(j).text), &whiteSource,
+                                               &whiteEmbellished, kWhiteList);
                 source->append(whiteSource);
                 embellished->append(whiteEmbellished);
             }
@@ -659,6 +661,9 @@ void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32
     qDebug() << "void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32 embellishType)"
              << docStringList.size() << embellishType;
     Embellish *embellish = new Embellish(nullptr);
+    // One connection per word list: switching one connection between the
+    // two lists reopens its database at every non-word run.
+    Embellish *whiteListPass = embellishType == kBlackWhiteList ? new Embellish(nullptr) : nullptr;
     const int count = docStringList.size();
     for (;;) {
         if (currentEmbellishStringIndex.loadAcquire() >= count)
@@ -672,7 +677,7 @@ void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32
             break;
         SegmentList source;
         SegmentList embellished;
-        segmentDocumentLine(embellish, docStringList.at(i), embellishType, &source, &embellished);
+        segmentDocumentLine(embellish, docStringList.at(i), embellishType, &source, &embellished, whiteListPass);
         {
             QMutexLocker locker(&resultMutex);
             originalSegmentLists[i] = source;
@@ -686,5 +691,6 @@ void EmbellishRun::embellishStringList(const QStringList &docStringList, quint32
         if (QThread::currentThread()->isInterruptionRequested())
             break;
     }
+    delete whiteListPass;
     delete embellish;
 }

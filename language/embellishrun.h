@@ -18,9 +18,10 @@ class QThread;
 
 // Segments one document line as a worker does: the black-and-white code runs
 // the black list, then the white list over what the black list left; the
-// line-end segment closes both lists.
+// line-end segment closes both lists. The white list may run on an instance
+// of its own (whiteListPass; embellish when null).
 void segmentDocumentLine(Embellish *embellish, const QString &line, quint32 embellishType,
-                         SegmentList *source, SegmentList *embellished);
+                         SegmentList *source, SegmentList *embellished, Embellish *whiteListPass = nullptr);
 
 // Renders segments as the HTML of a marked document (marks numbered from 0)
 // and returns the number of marks. Reads "LineSpacing", "LineSpacingFixedValue",

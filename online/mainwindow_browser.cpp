@@ -3,17 +3,18 @@
 #include "app/codes.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
+#include "online/webpagemodule.h"
+#include "online/webpages.h"
 #include "online/website.h"
 
 #include <QCursor>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QUrl>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
 #include <QtDebug>
 
 // The web page sub-window: opening a page, its status bar and navigation.
@@ -22,12 +23,14 @@ namespace {
 
 const QString bookmarksKey = QStringLiteral("BrowserBookmarks");
 
-QWebEngineView *pageView(QMdiSubWindow *window)
+// The web page shown in the sub-window, or null; no page exists before the module is loaded.
+QWidget *pageView(QMdiSubWindow *window)
 {
-    if (!window || qobject_cast<MdiChild *>(window->widget()))
+    WebPages *pages = WebPageModule::loadedPages();
+    if (!pages || !window || qobject_cast<MdiChild *>(window->widget()))
         return nullptr;
     auto *area = qobject_cast<QScrollArea *>(window->widget());
-    return area ? qobject_cast<QWebEngineView *>(area->widget()) : nullptr;
+    return area && pages->isPage(area->widget()) ? area->widget() : nullptr;
 }
 
 // Addresses without an http or https scheme are taken as https.
@@ -46,19 +49,18 @@ void MainWindow::urlActivated(const QString &text)
 {
     qDebug() << "void MainWindow::urlActivated(const QString&)" << text;
     const QUrl address = pageAddress(text);
-    if (QWebEngineView *view = pageView(mdiArea->currentSubWindow())) {
-        view->load(address);
+    WebPages *pages = WebPageModule::pages();
+    if (!pages) {
+        QMessageBox::critical(this, tr("打开网页"), tr("无法加载网页组件: ") + WebPageModule::filePath());
         return;
     }
-    auto *view = new QWebEngineView(this);
-    view->load(address);
+    if (QWidget *view = pageView(mdiArea->currentSubWindow())) {
+        pages->load(view, address);
+        return;
+    }
     auto *area = new QScrollArea(this);
     area->setProperty("SubWindowType", SUB_WINDOW_TYPE_WEB_PAGE);
     area->setBackgroundRole(QPalette::Dark);
-    area->setWidget(view);
-    QMdiSubWindow *window = mdiArea->addSubWindow(area);
-    window->setWindowIcon(QIcon(QStringLiteral(":/Images/Web_512x512.png")));
-
     const QPointer<QScrollArea> page(area);
     const auto pageWindow = [this, page]() -> QMdiSubWindow * {
         for (QMdiSubWindow *w : mdiArea->subWindowList()) {
@@ -67,26 +69,32 @@ void MainWindow::urlActivated(const QString &text)
         }
         return nullptr;
     };
-    connect(view, &QWebEngineView::iconChanged, this, [pageWindow](const QIcon &icon) {
+    WebPageHooks hooks;
+    hooks.iconChanged = [pageWindow](const QIcon &icon) {
         if (QMdiSubWindow *w = pageWindow())
             w->setWindowIcon(icon);
-    });
-    connect(view, &QWebEngineView::titleChanged, this, [pageWindow](const QString &title) {
+    };
+    hooks.titleChanged = [pageWindow](const QString &title) {
         if (QMdiSubWindow *w = pageWindow())
             w->setWindowTitle(title);
-    });
-    connect(view, &QWebEngineView::loadStarted, this, [this]() {
+    };
+    hooks.loadStarted = [this]() {
         if (loadProgressLabel)
             loadProgressLabel->setText(tr("开始加载..."));
-    });
-    connect(view, &QWebEngineView::loadProgress, this, [this](int progress) {
+    };
+    hooks.loadProgress = [this](int progress) {
         if (loadProgressLabel)
             loadProgressLabel->setText(tr("加载进度: %1").arg(progress));
-    });
-    connect(view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    };
+    hooks.loadFinished = [this](bool ok) {
         if (loadProgressLabel)
             loadProgressLabel->setText(ok ? tr("加载完成!") : tr("加载失败!"));
-    });
+    };
+    QWidget *view = pages->createPage(this, this, hooks);
+    pages->load(view, address);
+    area->setWidget(view);
+    QMdiSubWindow *window = mdiArea->addSubWindow(area);
+    window->setWindowIcon(QIcon(QStringLiteral(":/Images/Web_512x512.png")));
     area->show();
     view->resize(mdiArea->size() - QSize(2, 2));
 }
@@ -108,29 +116,29 @@ void MainWindow::createBrowserStatusBar()
 void MainWindow::prevUrl()
 {
     qDebug() << "void MainWindow::prevUrl()";
-    if (QWebEngineView *view = pageView(mdiArea->currentSubWindow()))
-        view->back();
+    if (QWidget *view = pageView(mdiArea->currentSubWindow()))
+        WebPageModule::loadedPages()->back(view);
 }
 
 void MainWindow::nextUrl()
 {
     qDebug() << "void MainWindow::nextUrl()";
-    if (QWebEngineView *view = pageView(mdiArea->currentSubWindow()))
-        view->forward();
+    if (QWidget *view = pageView(mdiArea->currentSubWindow()))
+        WebPageModule::loadedPages()->forward(view);
 }
 
 void MainWindow::stopUrl()
 {
     qDebug() << "void MainWindow::stopUrl()";
-    if (QWebEngineView *view = pageView(mdiArea->currentSubWindow()))
-        view->stop();
+    if (QWidget *view = pageView(mdiArea->currentSubWindow()))
+        WebPageModule::loadedPages()->stop(view);
 }
 
 void MainWindow::reloadUrl()
 {
     qDebug() << "void MainWindow::reloadUrl()";
-    if (QWebEngineView *view = pageView(mdiArea->currentSubWindow()))
-        view->reload();
+    if (QWidget *view = pageView(mdiArea->currentSubWindow()))
+        WebPageModule::loadedPages()->reload(view);
 }
 
 void MainWindow::homePageUrl()
@@ -142,11 +150,11 @@ void MainWindow::homePageUrl()
 void MainWindow::newBookmarkUrl()
 {
     qDebug() << "void MainWindow::newBookmarkUrl()";
-    QWebEngineView *view = pageView(mdiArea->currentSubWindow());
-    if (!view || view->url().isEmpty())
+    QWidget *view = pageView(mdiArea->currentSubWindow());
+    if (!view || WebPageModule::loadedPages()->address(view).isEmpty())
         return;
     QStringList bookmarks = settings.value(bookmarksKey).toStringList();
-    const QString address = view->url().toString();
+    const QString address = WebPageModule::loadedPages()->address(view).toString();
     bookmarks.removeAll(address);
     bookmarks.prepend(address);
     settings.setValue(bookmarksKey, bookmarks);

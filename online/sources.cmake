@@ -8,6 +8,7 @@ list(APPEND TESSARINE_SOURCES
     online/simplecrypt.cpp online/simplecrypt.h
     online/updatedialog.cpp online/updatedialog.h
     online/website.cpp online/website.h
+    online/webpagemodule.cpp online/webpagemodule.h online/webpages.h
     online/pluginmanager.cpp online/pluginmanager.h
     online/genericplugininterface.h
     online/plugindialogs.cpp online/plugindialogs.h

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "online/webpagemodule.h"
 #include "templates/templatedialog.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,8 @@ void isolateUserFolders()
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessarine自动写作软件(Zenith版)"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web page module is built beside the program, not the tests.
+    WebPageModule::setFolder(programDir());
 }
 
 QString programDir()

@@ -1,13 +1,15 @@
 // The white-list check (a dry run) of a 5 MB Chinese text as a writer runs it:
 // the action triggered on a shown main window until the marked document is
-// shown, and until it is laid out to its end; the segmentation engine alone;
+// shown, and until it is laid out to its end; then every other marking and
+// embellishing command on one worker the same way; the segmentation engine alone;
 // @node-rs/jieba's cut of the same text (HMM off, node, one thread) and python
 // jieba's (HMM off). Every figure is the median of the runs. The engine, like
 // the two peers, runs in a process of its own, on the text read from the file.
 //   bench/setup_marking.sh [scratch]            prepares the corpus and @node-rs/jieba
-//   bench_marking CORPUS SCRATCH [workers] [runs]
+//   bench_marking CORPUS SCRATCH [workers] [runs] [names]
 //   bench_marking CORPUS --engine RUNS          the engine's runs alone, one line each
-// workers: the threads the command may use (default: all cores).
+// workers: the threads the command may use (default: all cores); names: only the
+// other commands whose name contains it.
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "editor/mdiarea.h"
@@ -21,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QStatusBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,8 +77,10 @@ struct Command
     double laidOut;
 };
 
-// The action until the marked document is painted, then until its last block is laid out.
-Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text, int workers)
+// The action until the marked document is painted, then until its last block
+// is laid out. A dry run must leave the text as it was.
+Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text, int workers,
+                       QAction *action = gp_whiteListSpellingCheckAct, bool dryRun = true)
 {
     editor->setPlainText(text);
     editor->document()->setModified(false);
@@ -85,13 +90,13 @@ Command markingCommand(MainWindow &window, MdiChild *editor, const QString &text
     window.embellishWorkerCount = workers;
     QElapsedTimer timer;
     timer.start();
-    gp_whiteListSpellingCheckAct->trigger();
+    action->trigger();
     editor->viewport()->repaint();
     QApplication::processEvents();
     const double shown = timer.nsecsElapsed() / 1e9;
     editor->document()->documentLayout()->blockBoundingRect(editor->document()->lastBlock());
     const double laidOut = timer.nsecsElapsed() / 1e9;
-    if (editor->toPlainText() != text)
+    if (dryRun && editor->toPlainText() != text)
         std::printf("  the command changed the text!\n");
     static QString lastMessage;
     const QString message = window.statusBar()->currentMessage();
@@ -170,6 +175,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     TestSupport::useProgramFolderCopy(folder);
     TestSupport::clearSettings();
+    // The atom embellishing command is offered only with this setting.
+    QSettings().setValue(QStringLiteral("EnableAtomTemplateEmbellish"), 1);
     MainWindow window;
     window.resize(1200, 800);
     window.show();
@@ -197,6 +204,43 @@ int main(int argc, char *argv[])
         const Command all = markingCommand(window, editor, text, workers);
         shownAll << all.shown;
         laidAll << all.laidOut;
+    }
+
+    // Every other command of the language menu that marks or rewrites the whole document.
+    struct Other
+    {
+        const char *name;
+        QAction *action;
+        bool dryRun;
+    };
+    const Other others[] = {{"synonym marks", gp_synonymMarkAct, true},
+                            {"expandable marks", gp_expandMarkAct, true},
+                            {"antonym marks", gp_antonymMarkAct, true},
+                            {"adjective marks", gp_adjectiveWordMarkAct, true},
+                            {"sensitive-word marks", gp_sensitiveWordMarkAct, true},
+                            {"typo marks", gp_spellingMarkAct, true},
+                            {"black-list check", gp_blackListSpellingCheckAct, true},
+                            {"black- and white-list check", gp_blackWhiteListSpellingCheckAct, true},
+                            {"synonym embellishing (rewrites)", gp_synonymEmbellishAct, false},
+                            {"atom embellishing (rewrites)", gp_atomTemplateEmbellishAct, false},
+                            {"typo correction (rewrites)", gp_autoSpellingCorrectionAct, false}};
+    QVector<QVector<double>> otherShown, otherLaid;
+    for (const Other &other : others) {
+        const bool chosen = args.size() <= 5 || QString::fromLatin1(other.name).contains(args.at(5));
+        if (!other.action || !chosen) { // not offered in this build's menus, or not asked for
+            otherShown << QVector<double>();
+            otherLaid << QVector<double>();
+            continue;
+        }
+        markingCommand(window, editor, text.left(2000), 1, other.action, other.dryRun); // loads its words
+        QVector<double> shown, laid;
+        for (int r = 0; r < runs; ++r) {
+            const Command one = markingCommand(window, editor, text, 1, other.action, other.dryRun);
+            shown << one.shown;
+            laid << one.laidOut;
+        }
+        otherShown << shown;
+        otherLaid << laid;
     }
     editor->document()->setModified(false);
 
@@ -227,6 +271,12 @@ int main(int argc, char *argv[])
     row("command, 1 worker, laid out to the end", median(laidOne));
     row(qPrintable(QStringLiteral("command, %1 workers, marked document shown").arg(workers)), median(shownAll));
     row(qPrintable(QStringLiteral("command, %1 workers, laid out to the end").arg(workers)), median(laidAll));
+    for (int i = 0; i < otherShown.size(); ++i) {
+        if (otherShown.at(i).isEmpty())
+            continue;
+        row(qPrintable(QStringLiteral("%1, 1 worker, shown").arg(QLatin1String(others[i].name))), median(otherShown.at(i)));
+        row(qPrintable(QStringLiteral("%1, 1 worker, laid out").arg(QLatin1String(others[i].name))), median(otherLaid.at(i)));
+    }
     row("engine alone, 1 thread", median(engine));
     if (nodeSeconds > 0)
         row("@node-rs/jieba cut, HMM off (node)", nodeSeconds);

@@ -42,6 +42,7 @@ void TestInstall::filesAreInPlace_data()
     QTest::addColumn<bool>("executable");
     QTest::newRow("launcher") << "bin/tessarine" << true;
     QTest::newRow("program") << "lib/tessarine/tessarine" << true;
+    QTest::newRow("web page module") << "lib/tessarine/libtessarine_webpages.so" << true;
     QTest::newRow("catalogue") << "lib/tessarine/Tessarine_ZenithEdition_zh_TW.qm" << false;
     QTest::newRow("version file") << "lib/tessarine/Version_Tessarine_ZenithEdition_macOS.ini" << false;
     QTest::newRow("templates") << "lib/tessarine/Templates" << false;

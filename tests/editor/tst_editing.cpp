@@ -289,7 +289,7 @@ void TestEditing::withoutDocumentNothingHappens()
     for (QAction *act : {window->textBoldAct, window->textLeftAct, window->textPlainAct})
         act->trigger();
     QVERIFY(closer.texts.isEmpty());
-    QVERIFY(!window->findReplaceDialog->isVisible());
+    QVERIFY(!window->findReplaceDialog()->isVisible());
     window->lineWrapAct->setChecked(wrap);
 }
 

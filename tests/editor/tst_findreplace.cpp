@@ -91,7 +91,7 @@ private:
     QComboBox *box(const char *name) const { return dialog()->findChild<QComboBox *>(QLatin1String(name)); }
     QCheckBox *check(const char *name) const { return dialog()->findChild<QCheckBox *>(QLatin1String(name)); }
     QPushButton *button(const char *name) const { return dialog()->findChild<QPushButton *>(QLatin1String(name)); }
-    FindReplaceDialogEx *dialog() const { return window->findReplaceDialog; }
+    FindReplaceDialogEx *dialog() const { return window->findReplaceDialog(); }
     // Sets the dialog's search text and options.
     void setOptions(const QString &findText, bool caseSensitive, bool backward, bool wrap, bool regexp);
 

@@ -249,6 +249,20 @@ void TestEmbellish::atomTemplates()
     QVERIFY(newWord == QStringLiteral("[形容美丽]") || newWord == QStringLiteral("[美丽语境]"));
     QCOMPARE(embellish.getNewWordList(QStringLiteral("春天"), TEMPLATE_TYPE_TSM_FILE_ATOM_TOC, true),
              QStringList{QStringLiteral("[描写春天]")});
+
+    // A changed catalogue is read again; a name may expand two words, a
+    // repeated name counts once, a form around nothing expands none.
+    g_atomTemplateTOC = QStringList{QStringLiteral("[形容美丽语境]"), QStringLiteral("[指代春]"),
+                                    QStringLiteral("[指代春]"), QStringLiteral("[形容]"), QStringLiteral("[语境]")};
+    QCOMPARE(embellish.matchAtomTemplate(QStringLiteral("美丽")), QStringList());
+    QCOMPARE(embellish.matchAtomTemplate(QStringLiteral("美丽语境")), QStringList{QStringLiteral("[形容美丽语境]")});
+    QCOMPARE(embellish.matchAtomTemplate(QStringLiteral("形容美丽")), QStringList{QStringLiteral("[形容美丽语境]")});
+    QCOMPARE(embellish.matchAtomTemplate(QStringLiteral("春")), QStringList{QStringLiteral("[指代春]")});
+    QCOMPARE(embellish.matchAtomTemplate(QString()), QStringList());
+    QVERIFY(embellish.getNewWord(QStringLiteral("春"), &newWord, TEMPLATE_TYPE_TSM_FILE_ATOM_TOC));
+    QCOMPARE(newWord, QStringLiteral("[指代春]"));
+    g_atomTemplateTOC.append(QStringLiteral("[描写美丽]"));
+    QCOMPARE(embellish.matchAtomTemplate(QStringLiteral("美丽")), QStringList{QStringLiteral("[描写美丽]")});
     g_atomTemplateTOC = saved;
 }
 

@@ -265,6 +265,17 @@ void TestSegmentation::proofReadingBlackAndWhite()
                                          "<font color=\"#0000FF\">即然</font></a>")));
     QVERIFY(html.contains(QStringLiteral("<a href=\"吧#2\" style=\"text-decoration:underline;\">"
                                          "<font color=\"#FF0000\">吧</font></a>")));
+
+    // The white list on an instance of its own gives the same lists, line after line.
+    Embellish whiteListPass;
+    for (int line = 0; line < 2; ++line) {
+        SegmentList twoSource;
+        SegmentList twoEmbellished;
+        segmentDocumentLine(&embellish, QStringLiteral("即然我们的 再接再励吧"), g_embellishType, &twoSource,
+                            &twoEmbellished, &whiteListPass);
+        QCOMPARE(describe(twoSource), describe(source));
+        QCOMPARE(describe(twoEmbellished), describe(embellished));
+    }
 }
 
 void TestSegmentation::renderingMarksAndColours()

@@ -13,6 +13,8 @@ target_compile_definitions(tst_buildinformation PRIVATE TESSARINE_SOURCE_DIR="${
 add_dependencies(tst_buildinformation tessarine_buildinfo)
 tessarine_add_test(tst_helpmenu ${CMAKE_CURRENT_SOURCE_DIR}/online/tst_helpmenu.cpp)
 tessarine_add_test(tst_webpage ${CMAKE_CURRENT_SOURCE_DIR}/online/tst_webpage.cpp)
+target_link_libraries(tst_webpage PRIVATE Qt5::WebEngineWidgets)
+add_dependencies(tst_webpage tessarine_webpages)
 
 # Plug-in modules for tst_plugins: name, interface id, display name (or none),
 # widget object name (or none).

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
+#include "online/webpagemodule.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,6 +51,7 @@ class TestWebPage : public QObject
 private slots:
     void init();
     void cleanup();
+    void missingModuleIsReported();
     void pageLoadsWithProgressAndTitle();
     void secondPageReplacesInPlaceAndNavigates();
     void refusedPortFails();
@@ -98,6 +100,22 @@ QMdiSubWindow *TestWebPage::openPage(const QString &address, bool *ok)
     if (ok)
         *ok = !finished.isEmpty() && finished.last().first().toBool();
     return fixture.window->mdiArea->currentSubWindow();
+}
+
+// Runs first: the module is not loaded yet in this process.
+void TestWebPage::missingModuleIsReported()
+{
+    QTemporaryDir empty;
+    WebPageModule::setFolder(empty.path());
+    const int windows = fixture.window->mdiArea->subWindowList().size();
+    QString text;
+    TestSupport::answerNextMessageBox(QMessageBox::Ok, &text);
+    fixture.window->urlActivated(server->url(QStringLiteral("/one")));
+    WebPageModule::setFolder(TestSupport::programDir());
+    QVERIFY2(text.contains(QStringLiteral("无法加载网页组件")), qPrintable(text));
+    QVERIFY(text.contains(empty.path()));
+    QCOMPARE(fixture.window->mdiArea->subWindowList().size(), windows);
+    QVERIFY(!WebPageModule::loadedPages());
 }
 
 void TestWebPage::pageLoadsWithProgressAndTitle()
