@@ -13,6 +13,11 @@
 class RowTextMeasure
 {
 public:
+    RowTextMeasure() = default;
+    RowTextMeasure(const RowTextMeasure &) = delete;
+    RowTextMeasure &operator=(const RowTextMeasure &) = delete;
+    ~RowTextMeasure() { cancel(); }
+
     // The size of one row text, the line breaks already shown as the
     // toolkit's line separators.
     static QSize measure(const QString &shownText, const QFont &font);
