@@ -1,6 +1,8 @@
 #include "templates/domparser.h"
 
 #include "generation/namebuilder.h"
+#include "templates/listwidget.h"
+#include "templates/templatedialog.h"
 #include "templates/templateitem.h"
 
 #include <QCoreApplication>
@@ -193,6 +195,22 @@ bool DomParser::setTreeWidgetContent()
     if (TemplateItem::isBusy(treeWidget)) {
         qCritical().noquote() << QStringLiteral("Error: The template tree is being filled already");
         return false;
+    }
+
+    // The page shows its first paragraph once the tree is built: its
+    // contents are measured for the content list meanwhile.
+    TemplateDialog *page = nullptr;
+    for (QWidget *widget = treeWidget; widget && !page; widget = widget->parentWidget())
+        page = TemplateDialog::fromWidget(widget);
+    if (page && page->getParagraphList() == treeWidget) {
+        if (auto *list = qobject_cast<ListWidget *>(page->getContentList())) {
+            QStringList texts;
+            const QDomElement first = root.firstChildElement(ENTRY_TAG);
+            for (QDomElement content = first.firstChildElement(CONTENT_TAG); !content.isNull();
+                 content = content.nextSiblingElement(CONTENT_TAG))
+                texts << contentText(content);
+            list->measureAhead(texts);
+        }
     }
 
     BusyGuard busy(treeWidget);

@@ -36,6 +36,9 @@ QString generateText()
     return QCoreApplication::translate("ListWidget", "用本条目生成");
 }
 
+// From this many rows inserted at once their texts are measured ahead.
+const int MEASURE_AHEAD_ROWS = 256;
+
 } // namespace
 
 ListWidget::ListWidget(QWidget *parent)
@@ -49,6 +52,7 @@ ListWidget::ListWidget(QWidget *parent)
     setDropIndicatorShown(true);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(this, &QListWidget::itemEntered, this, &ListWidget::onItemEntered);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ListWidget::measureInsertedRows);
 
     preExpandAct = new QAction(tr("前置修饰"), this);
     preExpandAct->setProperty("ExpandType", 1);
@@ -128,6 +132,32 @@ void ListWidget::startDrag(Qt::DropActions)
     // The drop targets of the page move or copy the rows themselves; the
     // source never removes any (a move that was answered No must not lose rows).
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void ListWidget::measureAhead(const QStringList &texts)
+{
+    if (texts.size() < MEASURE_AHEAD_ROWS)
+        return;
+    // The rows are laid out in the font of the polished view.
+    ensurePolished();
+    sizeDelegate->measureAhead(texts, font());
+}
+
+void ListWidget::measureInsertedRows(const QModelIndex &parent, int first, int last)
+{
+    if (parent.isValid() || last - first + 1 < MEASURE_AHEAD_ROWS)
+        return;
+    ensurePolished();
+    measureRows(first, last);
+}
+
+void ListWidget::measureRows(int first, int last)
+{
+    QStringList texts;
+    texts.reserve(last - first + 1);
+    for (int i = first; i <= last; ++i)
+        texts << item(i)->text();
+    sizeDelegate->measureAhead(texts, font());
 }
 
 void ListWidget::onItemEntered(QListWidgetItem *item)
@@ -230,6 +260,10 @@ bool ListWidget::event(QEvent *event)
     switch (event->type()) {
     case QEvent::StyleChange:
     case QEvent::FontChange:
+        sizeDelegate->clear();
+        if (count() >= MEASURE_AHEAD_ROWS)
+            measureRows(0, count() - 1);
+        break;
     case QEvent::LocaleChange:
     case QEvent::LayoutDirectionChange:
         sizeDelegate->clear();

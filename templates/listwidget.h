@@ -17,6 +17,8 @@ public:
     explicit ListWidget(QWidget *parent = nullptr);
 
     QStringList getAtomTemplateList(const QString &text) const;
+    // Starts measuring the texts of rows about to be shown (many rows only).
+    void measureAhead(const QStringList &texts);
 
     // Drag data of the list: the dragged texts, tagged with this list, so
     // that only this page's views take them.
@@ -47,6 +49,8 @@ protected:
     virtual QString editorWord() const;
 
 private:
+    void measureInsertedRows(const QModelIndex &parent, int first, int last);
+    void measureRows(int first, int last);
     bool refusesDrops() const;
     void offerContextEntries();
 

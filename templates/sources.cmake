@@ -9,6 +9,7 @@ list(APPEND TESSARINE_SOURCES
     templates/mainwindow_templateedit.cpp
     templates/mainwindow_templateio.cpp
     templates/mainwindow_templatemenu.cpp
+    templates/rowtextmeasure.cpp templates/rowtextmeasure.h
     templates/templatedialog.cpp templates/templatedialog.h
     templates/templateitem.cpp templates/templateitem.h
     templates/texttotemplatedialog.cpp templates/texttotemplatedialog.h

@@ -61,6 +61,50 @@ void forEachTreeItem(QTreeWidget *tree, Visit visit)
     }
 }
 
+// The text case-folded as the case-insensitive comparisons fold it, unit by
+// unit, into *folded; false (and nothing written) where that could change a
+// match: a character beyond the basic plane that folds, or a lone surrogate.
+bool foldForSearch(const QString &text, QString *folded)
+{
+    const int size = text.size();
+    const QChar *units = text.constData();
+    int first = -1;
+    for (int i = 0; i < size; ++i) {
+        const QChar c = units[i];
+        if (c.isSurrogate()) {
+            if (!c.isHighSurrogate() || i + 1 >= size || !units[i + 1].isLowSurrogate())
+                return false;
+            const uint code = QChar::surrogateToUcs4(c, units[i + 1]);
+            if (QChar::toCaseFolded(code) != code)
+                return false;
+            ++i;
+        } else if (first < 0 && c.toCaseFolded() != c) {
+            first = i;
+        }
+    }
+    *folded = text;
+    if (first < 0)
+        return true;
+    QChar *out = folded->data();
+    for (int i = first; i < size; ++i) {
+        if (!out[i].isSurrogate())
+            out[i] = out[i].toCaseFolded();
+    }
+    return true;
+}
+
+void foldTexts(const QStringList &texts, QStringList *folded, std::vector<char> *foldable)
+{
+    folded->clear();
+    folded->reserve(texts.size());
+    foldable->resize(texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QString text;
+        (*foldable)[i] = foldForSearch(texts.at(i), &text);
+        *folded << text;
+    }
+}
+
 // The pattern of next and previous: a regular expression found anywhere in a
 // row. One without special characters is the text itself, found as it is.
 class RowPattern
@@ -311,8 +355,9 @@ void TemplateDialog::readRows()
         const QListWidgetItem *row = contentList->item(i);
         rowMirror.texts << row->text();
         rowMirror.hidden[i] = contentList->isRowHidden(i);
-        rowMirror.coloured[i] = row->data(Qt::BackgroundRole).isValid();
+        rowMirror.coloured[i] = row->data(Qt::BackgroundRole).isValid() ? COLOURED : NOT_COLOURED;
     }
+    foldTexts(rowMirror.texts, &rowMirror.folded, &rowMirror.foldable);
     rowMirror.valid = true;
 }
 
@@ -324,6 +369,7 @@ void TemplateDialog::readTree(bool clearColours)
     treeMirror.items.clear();
     treeMirror.texts.clear();
     treeMirror.coloured.clear();
+    treeMirror.oneColour = true;
     const ColourBatch colours(paragraphList, contentList);
     forEachTreeItem(paragraphList, [&](QTreeWidgetItem *item) {
         if (clearColours)
@@ -331,6 +377,7 @@ void TemplateDialog::readTree(bool clearColours)
         treeMirror.items << item;
         treeMirror.texts << item->text(0);
     });
+    foldTexts(treeMirror.texts, &treeMirror.folded, &treeMirror.foldable);
     treeMirror.colouredKnown = clearColours;
     treeMirror.valid = true;
 }
@@ -338,14 +385,29 @@ void TemplateDialog::readTree(bool clearColours)
 // Within a ColourBatch, so that the tree's model reports nothing.
 void TemplateDialog::colourTreeItem(QTreeWidgetItem *item, const QColor &hit)
 {
-    item->setBackground(0, hit);
-    treeMirror.coloured << item;
+    const bool pending = batch.treeClearPending;
+    // Items the pending clear holds keep their colour when it is this one.
+    const bool keepsColour = pending && batch.treeToClearWith.isValid() && batch.treeToClearWith == hit;
     const QBrush brush(hit, Qt::SolidPattern);
+    const auto colour = [&](QTreeWidgetItem *target) {
+        if (!keepsColour || !batch.treeToClear.contains(target))
+            target->setBackground(0, brush);
+        if (!treeMirror.coloured.isEmpty() && treeMirror.colouredWith != hit)
+            treeMirror.oneColour = false;
+        treeMirror.colouredWith = hit;
+        treeMirror.coloured << target;
+        if (pending)
+            batch.treeColoured.insert(target);
+    };
+    colour(item);
     for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent()) {
-        if (parent->background(0) == brush)
+        // Coloured already, as it would be were the pending clear done.
+        const bool coloured = pending ? batch.treeColoured.contains(parent)
+                                            || (!batch.treeToClear.contains(parent) && parent->background(0) == brush)
+                                      : parent->background(0) == brush;
+        if (coloured)
             break;
-        parent->setBackground(0, brush);
-        treeMirror.coloured << parent;
+        colour(parent);
     }
 }
 
@@ -354,11 +416,24 @@ void TemplateDialog::clearSearchResult()
     beginBatch();
     if (!treeMirror.valid || !treeMirror.colouredKnown) {
         readTree(true);
+    } else if (batch.depth > 1) {
+        if (!treeMirror.coloured.isEmpty()) {
+            const bool oneColour = treeMirror.oneColour
+                                   && (batch.treeToClear.isEmpty() || batch.treeToClearWith == treeMirror.colouredWith);
+            batch.treeToClearWith = oneColour ? treeMirror.colouredWith : QColor();
+        }
+        for (QTreeWidgetItem *item : qAsConst(treeMirror.coloured))
+            batch.treeToClear.insert(item);
+        treeMirror.coloured.clear();
+        treeMirror.oneColour = true;
+        batch.treeColoured.clear();
+        batch.treeClearPending = true;
     } else {
         const ColourBatch colours(paragraphList, contentList);
         for (QTreeWidgetItem *item : qAsConst(treeMirror.coloured))
             clearBackground(item);
         treeMirror.coloured.clear();
+        treeMirror.oneColour = true;
     }
     batch.treeHighlighted = false;
     const int rows = batchRows();
@@ -388,10 +463,15 @@ void TemplateDialog::highlightSearchResult()
     if (!treeMirror.valid)
         readTree(false);
     const QColor hit = themeHitColor();
+    QString folded;
+    const bool foldable = foldForSearch(trimmed, &folded);
     {
         const ColourBatch colours(paragraphList, contentList);
         for (int i = 0; i < treeMirror.items.size(); ++i) {
-            if (treeMirror.texts.at(i).contains(trimmed, Qt::CaseInsensitive))
+            const bool found = foldable && treeMirror.foldable[i]
+                                   ? treeMirror.folded.at(i).contains(folded, Qt::CaseSensitive)
+                                   : treeMirror.texts.at(i).contains(trimmed, Qt::CaseInsensitive);
+            if (found)
                 colourTreeItem(treeMirror.items.at(i), hit);
         }
     }
@@ -507,7 +587,7 @@ const std::vector<char> &TemplateDialog::rowMatches(const Matcher &match)
     if (!batch.matchesKnown || !(batch.matchedWith == match)) {
         batch.matches.resize(rows);
         for (int i = 0; i < rows; ++i)
-            batch.matches[i] = match.matches(rowMirror.texts.at(i));
+            batch.matches[i] = match.matches(rowMirror.texts.at(i), rowMirror.folded.at(i), rowMirror.foldable[i]);
         batch.matchedWith = match;
         batch.matchesKnown = true;
     }
@@ -518,19 +598,38 @@ void TemplateDialog::endBatch()
 {
     if (--batch.depth > 0)
         return;
+    if (batch.treeClearPending) {
+        if (treeMirror.valid) {
+            const ColourBatch colours(paragraphList, contentList);
+            for (QTreeWidgetItem *item : qAsConst(batch.treeToClear)) {
+                if (!batch.treeColoured.contains(item))
+                    clearBackground(item);
+            }
+        } else {
+            treeMirror.colouredKnown = false;
+        }
+        batch.treeClearPending = false;
+        batch.treeToClear.clear();
+        batch.treeToClearWith = QColor();
+        batch.treeColoured.clear();
+    }
     // Nothing in a search adds or removes rows; should it happen, the notes are stale.
     const int rows = int(batch.colours.size());
     if (batch.rowsNoted && rowMirror.valid && rows == contentList->count()) {
         const QColor hit = themeHitColor();
+        if (hit != rowMirror.hitColour) {
+            std::replace(rowMirror.coloured.begin(), rowMirror.coloured.end(), char(COLOURED_BY_PAGE), char(COLOURED));
+            rowMirror.hitColour = hit;
+        }
         {
             const ColourBatch colours(paragraphList, contentList);
             for (int i = 0; i < rows; ++i) {
-                if (batch.colours[i] == COLOUR_CLEARED && rowMirror.coloured[i]) {
+                if (batch.colours[i] == COLOUR_CLEARED && rowMirror.coloured[i] != NOT_COLOURED) {
                     clearBackground(contentList->item(i));
-                    rowMirror.coloured[i] = false;
-                } else if (batch.colours[i] == COLOUR_HIT) {
+                    rowMirror.coloured[i] = NOT_COLOURED;
+                } else if (batch.colours[i] == COLOUR_HIT && rowMirror.coloured[i] != COLOURED_BY_PAGE) {
                     contentList->item(i)->setBackground(hit);
-                    rowMirror.coloured[i] = true;
+                    rowMirror.coloured[i] = COLOURED_BY_PAGE;
                 }
             }
         }
@@ -584,6 +683,12 @@ TemplateDialog::Matcher TemplateDialog::matcher(const QString &pattern) const
     match.code = userCode();
     if (match.userMode && match.code >= MATCH_FLAG_ONE_CHARACTER)
         match.keywords = QStringList{QStringLiteral("fakePattern")};
+    match.foldable = true;
+    for (const QString &keyword : qAsConst(match.keywords)) {
+        QString folded;
+        match.foldable = match.foldable && foldForSearch(keyword, &folded);
+        match.foldedKeywords << folded;
+    }
     return match;
 }
 
@@ -595,26 +700,40 @@ bool TemplateDialog::Matcher::operator==(const Matcher &other) const
 
 bool TemplateDialog::Matcher::matches(const QString &text) const
 {
+    return matchesIn(text, keywords, Qt::CaseInsensitive);
+}
+
+bool TemplateDialog::Matcher::matches(const QString &text, const QString &folded, bool textFoldable) const
+{
+    if (foldable && textFoldable)
+        return matchesIn(folded, foldedKeywords, Qt::CaseSensitive);
+    return matches(text);
+}
+
+// With case-folded texts and words compared case-sensitively, as with the
+// texts and words as they are compared case-insensitively.
+bool TemplateDialog::Matcher::matchesIn(const QString &text, const QStringList &words, Qt::CaseSensitivity cs) const
+{
     bool result = false;
     if (combination) {
         if (operCode == MATCH_FLAG_AND) {
             result = true;
         } else if (operCode == MATCH_FLAG_OR) {
-            if (keywords.isEmpty())
+            if (words.isEmpty())
                 return true;
             result = false;
         }
     }
 
-    for (const QString &keyword : keywords) {
+    for (const QString &keyword : words) {
         if (userMode) {
             switch (code) {
             case MATCH_FLAG_STARTS_WITH:
-                if (text.startsWith(keyword, Qt::CaseInsensitive))
+                if (text.startsWith(keyword, cs))
                     return true;
                 break;
             case MATCH_FLAG_ENDS_WITH:
-                if (text.endsWith(keyword, Qt::CaseInsensitive))
+                if (text.endsWith(keyword, cs))
                     return true;
                 break;
             case MATCH_FLAG_ONE_CHARACTER:
@@ -632,7 +751,7 @@ bool TemplateDialog::Matcher::matches(const QString &text) const
                 break;
             }
         } else if (combination) {
-            const bool contained = text.contains(keyword, Qt::CaseInsensitive);
+            const bool contained = text.contains(keyword, cs);
             if (operCode == MATCH_FLAG_AND && !contained)
                 return false;
             if (operCode == MATCH_FLAG_OR && contained)

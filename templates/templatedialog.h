@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QSet>
 #include <QList>
 #include <QVector>
 #include <QString>
@@ -116,11 +117,17 @@ private:
     // One compiled search text and match mode: what patternSearch tests.
     struct Matcher {
         QStringList keywords;
+        // The keywords case-folded, when folding keeps every match.
+        QStringList foldedKeywords;
+        bool foldable = false;
         bool combination = false;
         bool userMode = false;
         int operCode = 0;
         int code = 0;
         bool matches(const QString &text) const;
+        // The same for a text given with its case-folded form, when it has one.
+        bool matches(const QString &text, const QString &folded, bool textFoldable) const;
+        bool matchesIn(const QString &text, const QStringList &words, Qt::CaseSensitivity cs) const;
         bool operator==(const Matcher &other) const;
     };
     Matcher matcher(const QString &pattern) const;
@@ -155,21 +162,33 @@ private:
     void readTree(bool clearColours);
     void colourTreeItem(QTreeWidgetItem *item, const QColor &hit);
 
+    // Texts are kept case-folded beside them where folding keeps every match:
+    // a search then compares them as they are.
     struct RowMirror {
         bool valid = false;
         QStringList texts;
+        QStringList folded;
+        std::vector<char> foldable;
         std::vector<char> hidden;
+        // COLOURED_BY_PAGE: in hitColour, set by the page.
         std::vector<char> coloured;
+        QColor hitColour;
     };
     struct TreeMirror {
         bool valid = false;
         QVector<QTreeWidgetItem *> items;
         QStringList texts;
+        QStringList folded;
+        std::vector<char> foldable;
         QVector<QTreeWidgetItem *> coloured;
         bool colouredKnown = false;
+        // The colour of every coloured item, when they share one.
+        QColor colouredWith;
+        bool oneColour = true;
     };
 
     enum RowColour : char { COLOUR_KEPT, COLOUR_CLEARED, COLOUR_HIT };
+    enum RowColoured : char { NOT_COLOURED, COLOURED, COLOURED_BY_PAGE };
     struct Batch {
         int depth = 0;
         int currentRow = -1;
@@ -189,6 +208,13 @@ private:
         // The text the tree is coloured for in this batch, when it is.
         bool treeHighlighted = false;
         QString treeHighlight;
+        // Within a search the tree's colours are cleared when it ends, where
+        // the search did not colour them again.
+        bool treeClearPending = false;
+        QSet<QTreeWidgetItem *> treeToClear;
+        // Their one colour, invalid when they have several.
+        QColor treeToClearWith;
+        QSet<QTreeWidgetItem *> treeColoured;
     };
 
     // The histories' settings: written to the store a moment after the last

@@ -4,3 +4,4 @@ tessarine_add_test(tst_templatepage ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_te
 tessarine_add_test(tst_templateio ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_templateio.cpp)
 tessarine_add_test(tst_templatemenu ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_templatemenu.cpp)
 tessarine_add_test(tst_templateedit ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_templateedit.cpp)
+tessarine_add_test(tst_rowsize ${CMAKE_CURRENT_SOURCE_DIR}/templates/tst_rowsize.cpp)

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 const QByteArray CATS =
@@ -197,6 +199,9 @@ private slots:
     void patternSearch_data();
     void patternSearch();
     void filterColoursAndCounts();
+    void caseInsensitiveHits_data();
+    void caseInsensitiveHits();
+    void coloursAcrossSearches();
     void nextAndPreviousWrap();
     void searchFollowsChangedRowsAndTree();
     void rowSizesFollowStyle();
@@ -314,6 +319,83 @@ void TestTemplatePage::filterColoursAndCounts()
     for (int i = 0; i < h.list()->count(); ++i)
         QVERIFY(!h.list()->item(i)->isHidden() && !h.list()->item(i)->background().style());
     QCOMPARE(h.info(), QStringLiteral("当前: 4, 搜索结果: 0, 总共: 5"));
+}
+
+void TestTemplatePage::caseInsensitiveHits_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("hits");
+
+    QTest::newRow("latin") << "cAT" << QStringList{"Cat"};
+    QTest::newRow("title case letter") << QString(QChar(0x01C6)) << QStringList{QString(QChar(0x01C5)) + "emal"};
+    QTest::newRow("final sigma") << QString(QChar(0x03C2)) << QStringList{QString::fromUtf8("ΣΟΦΙΑ")};
+    QTest::newRow("kelvin sign") << "kel" << QStringList{QString(QChar(0x212A)) + "elvin"};
+    QTest::newRow("beyond the basic plane")
+        << QString::fromUcs4(U"\U00010428") << QStringList{QString::fromUcs4(U"\U00010400\U00010401")};
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QStringList{QString(QChar(0xD800)) + "x"};
+    QTest::newRow("two keywords") << "CA ΣΟ" << QStringList{};
+}
+
+// The rows and the tree's items are found as a case-insensitive comparison
+// finds them, whatever their script.
+void TestTemplatePage::caseInsensitiveHits()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, hits);
+    const QStringList texts{"Cat", QString(QChar(0x01C5)) + "emal", QString::fromUtf8("ΣΟΦΙΑ"),
+                            QString(QChar(0x212A)) + "elvin", QString::fromUcs4(U"\U00010400\U00010401"),
+                            "lone"};
+    QStringList paragraphs{"P:" + texts.join('|')};
+    for (const QString &text : texts)
+        paragraphs << text + ":";
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), templateXml(paragraphs)));
+    // A text no template file can hold.
+    h.list()->item(5)->setText(QString(QChar(0xD800)) + "x");
+    h.searchBox()->setCurrentText(pattern);
+    QCOMPARE(shownRows(h.list()), hits);
+    for (int i = 0; i < texts.size() - 1; ++i) {
+        const QTreeWidgetItem *title = h.tree()->topLevelItem(i + 1);
+        QCOMPARE(bool(title->background(0).style()), hits.contains(texts.at(i)));
+    }
+}
+
+// The colours of the tree and the rows, and the rows' hidden state.
+QString colourState(const QTreeWidget *tree, const QListWidget *list)
+{
+    QString out;
+    const auto brush = [](const QBrush &b) { return b.style() ? b.color().name() : QStringLiteral("-"); };
+    std::function<void(const QTreeWidgetItem *)> visit = [&](const QTreeWidgetItem *item) {
+        out += item->text(0) + QLatin1Char('=') + brush(item->background(0)) + QLatin1Char(' ');
+        for (int i = 0; i < item->childCount(); ++i)
+            visit(item->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        visit(tree->topLevelItem(i));
+    for (int i = 0; i < list->count(); ++i)
+        out += QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + brush(list->item(i)->background())
+               + (list->item(i)->isHidden() ? QStringLiteral(" hidden") : QString());
+    return out;
+}
+
+// A search after others leaves the colours a page shows after that search
+// alone, also when the hit colour changed between them.
+void TestTemplatePage::coloursAcrossSearches()
+{
+    Harness h;
+    QVERIFY(h.load(tempDir.path(), CATS));
+    const QList<QPair<QString, QColor>> steps{{"cat", Qt::cyan},   {"ca", Qt::cyan},  {"big", Qt::cyan},
+                                              {"ca", Qt::red},     {"cat", Qt::red},  {"", Qt::red},
+                                              {"house", Qt::red}, {"cat one", Qt::red}};
+    for (const auto &step : steps) {
+        h.page->setHitColor(step.second);
+        h.searchBox()->setCurrentText(step.first);
+        Harness alone;
+        QVERIFY(alone.load(tempDir.path(), CATS));
+        alone.page->setHitColor(step.second);
+        alone.searchBox()->setCurrentText(step.first);
+        QCOMPARE(colourState(h.tree(), h.list()), colourState(alone.tree(), alone.list()));
+    }
 }
 
 void TestTemplatePage::nextAndPreviousWrap()
