@@ -4445,6 +4445,14 @@ Tessarine版本:
         <source>文本分析</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>打开网页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法加载网页组件: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>

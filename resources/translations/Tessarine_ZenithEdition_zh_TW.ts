@@ -4478,6 +4478,14 @@ Tessarine版本:
         <source>文本分析</source>
         <translation>文字分析</translation>
     </message>
+    <message>
+        <source>打开网页</source>
+        <translation>開啟網頁</translation>
+    </message>
+    <message>
+        <source>无法加载网页组件: </source>
+        <translation>無法載入網頁元件: </translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
