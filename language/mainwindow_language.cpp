@@ -318,7 +318,7 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         const int threadCount = embellishWorkerCount > 0 ? embellishWorkerCount : QThread::idealThreadCount();
         run.start(qMax(1, threadCount));
 
-        // Waits a second at a time for the workers, the window staying responsive;
+        // Waits for the workers up to a second at a time, the window staying responsive;
         // the wait ends early on "中止" or when the last worker is done. Once
         // the rest is expected within about a second, the wait ends and the
         // marks of the lines done are written while the workers finish.
@@ -348,22 +348,21 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
                 break;
             }
             const int index = qBound(0, run.currentIndex(), lineCount);
+            if (run.pollWorkers(0))
+                break;
+            // Decided before the dialog is updated: its update repaints it.
+            const qint64 remainingMs = index > 0 ? clock.elapsed() * (lineCount - index) / index : -1;
+            if (index > 0 && remainingMs <= overlapMs)
+                break;
             progress.setValue(index);
             const qint64 elapsed = clock.elapsed() / 1000;
             const qint64 estimate = elapsed * (lineCount / qMax(1, index));
             progress.setLabelText(tr("工作进行中... 第%1行 / 共%2行.\n").arg(index).arg(lineCount)
                                   + tr("已用时: ") + embellishDurationText(elapsed) + QStringLiteral(",\t")
                                   + tr("估计总用时: ") + embellishDurationText(estimate));
-            if (run.pollWorkers(0))
-                break;
-            if (index > 0) {
-                const qint64 remainingMs = clock.elapsed() * (lineCount - index) / index;
-                if (remainingMs <= overlapMs)
-                    break;
-                nextWaitMs = qBound<qint64>(50, remainingMs - overlapMs, 1000);
-            } else {
-                nextWaitMs = 1000;
-            }
+            // Half the time until the rest should be within reach: an early
+            // estimate that is too long is corrected before it is reached.
+            nextWaitMs = index > 0 ? qBound<qint64>(50, (remainingMs - overlapMs) / 2, 1000) : 1000;
         }
         if (result != 1)
             progress.setValue(lineCount);
