@@ -562,14 +562,13 @@ const struct
 
 void Embellish::refreshAtomNames() const
 {
-    if (atomNamesBuilt && atomNamesSource.isSharedWith(g_atomTemplateTOC))
+    if (!atomFirstCharacters.isEmpty() && atomNamesSource.isSharedWith(g_atomTemplateTOC))
         return;
     atomNamesSource = g_atomTemplateTOC;
     atomNames.clear();
-    atomFirstCharacters = QVector<quint64>(1024, 0);
+    atomFirstCharacters.reset();
     atomWordMinLength = 0;
     atomWordMaxLength = 0;
-    atomNamesBuilt = true;
     for (const auto &form : atomForms) {
         const QString prefix = QString::fromUtf8(form.prefix);
         const QString suffix = QString::fromUtf8(form.suffix);
@@ -581,8 +580,7 @@ void Embellish::refreshAtomNames() const
             QStringList &names = atomNames[word];
             if (!names.contains(name))
                 names.append(name);
-            const ushort first = word.at(0).unicode();
-            atomFirstCharacters[first >> 6] |= quint64(1) << (first & 63);
+            atomFirstCharacters.insert(word.at(0));
             atomWordMinLength = atomWordMinLength ? qMin(atomWordMinLength, length) : length;
             atomWordMaxLength = qMax(atomWordMaxLength, length);
         }
@@ -594,8 +592,7 @@ bool Embellish::mayBeAtomWord(QStringView word) const
     refreshAtomNames();
     if (word.isEmpty() || word.size() < atomWordMinLength || word.size() > atomWordMaxLength)
         return false;
-    const ushort first = word.at(0).unicode();
-    return atomFirstCharacters.at(first >> 6) & (quint64(1) << (first & 63));
+    return atomFirstCharacters.contains(word.at(0));
 }
 
 QStringList Embellish::matchAtomTemplate(const QString &word) const
@@ -1031,10 +1028,9 @@ void Embellish::refreshHighFrequencyBits()
         return;
     }
     highFrequencySource = highFrequencyCharacters;
-    highFrequencyBits = QVector<quint64>(1024, 0);
-    quint64 *bits = highFrequencyBits.data();
+    highFrequencyBits.reset();
     for (const QChar c : qAsConst(highFrequencySource))
-        bits[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
+        highFrequencyBits.insert(c);
 }
 
 void Embellish::concatenateNonWordSegment(SegmentList *source, SegmentList *embellished)

@@ -33,6 +33,16 @@ enum : quint32 {
 
 struct WordTable;
 
+// A set of UTF-16 code units, one bit each; empty until reset.
+struct CodeUnitSet
+{
+    QVector<quint64> bits;
+    bool isEmpty() const { return bits.isEmpty(); }
+    void reset() { bits = QVector<quint64>(1024, 0); }
+    void insert(QChar c) { bits[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63); }
+    bool contains(QChar c) const { return bits.at(c.unicode() >> 6) >> (c.unicode() & 63) & 1; }
+};
+
 // An SQL identifier: the name in double quotes, its own quotes doubled.
 QString quoteIdentifier(const QString &name);
 
@@ -103,11 +113,7 @@ private:
     QVector<QString> textCache = QVector<QString>(kTextCacheSize);
     void reportFailure(const QString &text) const;
     void refreshHighFrequencyBits();
-    bool isHighFrequency(QChar c) const
-    {
-        const ushort u = c.unicode();
-        return highFrequencyBits.at(u >> 6) >> (u & 63) & 1;
-    }
+    bool isHighFrequency(QChar c) const { return highFrequencyBits.contains(c); }
     QSharedPointer<const WordTable> wordTable(quint32 code, int lookupKind);
     bool lookUpRows(const QString &word, quint32 code, int lookupKind,
                     QStringList *firstColumns, QStringList *secondColumns);
@@ -123,7 +129,7 @@ private:
     int storedMaxWordLength = 4;
     // One bit per UTF-16 unit of highFrequencyCharacters, rebuilt when it changes.
     QString highFrequencySource;
-    QVector<quint64> highFrequencyBits;
+    CodeUnitSet highFrequencyBits;
     // The atom catalogue's names by the word they expand, in the forms' order;
     // rebuilt when the catalogue changes.
     void refreshAtomNames() const;
@@ -131,10 +137,9 @@ private:
     bool mayBeAtomWord(QStringView word) const;
     mutable QStringList atomNamesSource;
     mutable QHash<QString, QStringList> atomNames;
-    mutable QVector<quint64> atomFirstCharacters;
+    mutable CodeUnitSet atomFirstCharacters; // empty until first built
     mutable int atomWordMinLength = 0;
     mutable int atomWordMaxLength = 0;
-    mutable bool atomNamesBuilt = false;
 };
 
 #endif
