@@ -145,19 +145,17 @@ void ListWidget::measureAhead(const QStringList &texts)
 
 void ListWidget::measureInsertedRows(const QModelIndex &parent, int first, int last)
 {
-    if (parent.isValid() || last - first + 1 < MEASURE_AHEAD_ROWS)
-        return;
-    ensurePolished();
-    measureRows(first, last);
+    if (!parent.isValid() && last - first + 1 >= MEASURE_AHEAD_ROWS)
+        measureAhead(rowTexts(first, last));
 }
 
-void ListWidget::measureRows(int first, int last)
+QStringList ListWidget::rowTexts(int first, int last) const
 {
     QStringList texts;
     texts.reserve(last - first + 1);
     for (int i = first; i <= last; ++i)
         texts << item(i)->text();
-    sizeDelegate->measureAhead(texts, font());
+    return texts;
 }
 
 void ListWidget::onItemEntered(QListWidgetItem *item)
@@ -262,7 +260,7 @@ bool ListWidget::event(QEvent *event)
     case QEvent::FontChange:
         sizeDelegate->clear();
         if (count() >= MEASURE_AHEAD_ROWS)
-            measureRows(0, count() - 1);
+            sizeDelegate->measureAhead(rowTexts(0, count() - 1), font());
         break;
     case QEvent::LocaleChange:
     case QEvent::LayoutDirectionChange:

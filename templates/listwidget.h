@@ -50,7 +50,7 @@ protected:
 
 private:
     void measureInsertedRows(const QModelIndex &parent, int first, int last);
-    void measureRows(int first, int last);
+    QStringList rowTexts(int first, int last) const;
     bool refusesDrops() const;
     void offerContextEntries();
 
