@@ -151,10 +151,11 @@ void MainWindow::newBookmarkUrl()
 {
     qDebug() << "void MainWindow::newBookmarkUrl()";
     QWidget *view = pageView(mdiArea->currentSubWindow());
-    if (!view || WebPageModule::loadedPages()->address(view).isEmpty())
+    const QUrl url = view ? WebPageModule::loadedPages()->address(view) : QUrl();
+    if (url.isEmpty())
         return;
     QStringList bookmarks = settings.value(bookmarksKey).toStringList();
-    const QString address = WebPageModule::loadedPages()->address(view).toString();
+    const QString address = url.toString();
     bookmarks.removeAll(address);
     bookmarks.prepend(address);
     settings.setValue(bookmarksKey, bookmarks);

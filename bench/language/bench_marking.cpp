@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
         laidAll << all.laidOut;
     }
 
-    // Every other command of the language menu that marks or rewrites the whole document.
+    // Every other command that marks or rewrites the whole document.
     struct Other
     {
         const char *name;
@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
     QVector<QVector<double>> otherShown, otherLaid;
     for (const Other &other : others) {
         const bool chosen = args.size() <= 5 || QString::fromLatin1(other.name).contains(args.at(5));
-        if (!other.action || !chosen) { // not offered in this build's menus, or not asked for
+        if (!other.action || !chosen) { // not made by the window, or not asked for
             otherShown << QVector<double>();
             otherLaid << QVector<double>();
             continue;
