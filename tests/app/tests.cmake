@@ -15,7 +15,8 @@ add_executable(tessarine_startup_driver ${CMAKE_CURRENT_SOURCE_DIR}/app/startupd
 target_link_libraries(tessarine_startup_driver PRIVATE tessarine_core)
 add_dependencies(tst_startup tessarine_startup_driver tessarine)
 target_compile_definitions(tst_startup PRIVATE
-    TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")
+    TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>"
+    TESSARINE_XVFB_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh")
 add_dependencies(tst_mainwindow tessarine_startup_driver)
 target_compile_definitions(tst_mainwindow PRIVATE
     TESSARINE_STARTUP_DRIVER="$<TARGET_FILE:tessarine_startup_driver>")

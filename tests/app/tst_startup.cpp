@@ -280,9 +280,9 @@ void TestStartup::onlyTheMainWindowHasItsTitle()
 {
     // Window managers number windows of one title; the X11 windows of a real
     // display are listed once the main window is shown.
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        QSKIP("xvfb-run or xwininfo is not installed");
+        QSKIP("Xvfb or xwininfo is not installed");
     const QString title = appFolder.section(QLatin1Char('/'), 1);
     QTemporaryDir home;
     QProcessEnvironment env = TestSupport::childEnvironment(home.path());
@@ -297,8 +297,8 @@ void TestStartup::onlyTheMainWindowHasItsTitle()
         "for i in $(seq 300); do xwininfo -root -tree | grep -qF \"\\\"$2\\\": (\" && break; sleep 0.1; done\n"
         "xwininfo -root -tree\n"
         "wait $pid\n");
-    process.start(QStringLiteral("xvfb-run"),
-                  {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+    process.start(QStringLiteral("sh"),
+                  {QStringLiteral(TESSARINE_XVFB_SCRIPT), QStringLiteral("1280x1024x24"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
                    QStringLiteral(TESSARINE_STARTUP_DRIVER), title});
     QVERIFY(process.waitForFinished(120000));
     const QString tree = QString::fromUtf8(process.readAllStandardOutput());

@@ -13,13 +13,13 @@ tessarine_add_test(tst_editortab ${CMAKE_CURRENT_SOURCE_DIR}/preferences/tst_edi
     ${CMAKE_CURRENT_SOURCE_DIR}/preferences/preferencesfixture.h)
 
 # The recorder with a real keyboard grab on a virtual X server.
-find_program(TESSARINE_XVFB_RUN xvfb-run)
+find_program(TESSARINE_XVFB Xvfb)
 find_program(TESSARINE_XDOTOOL xdotool)
-if(TESSARINE_XVFB_RUN AND TESSARINE_XDOTOOL)
+if(TESSARINE_XVFB AND TESSARINE_XDOTOOL)
     add_executable(tst_recorderx11 ${CMAKE_CURRENT_SOURCE_DIR}/preferences/tst_recorderx11.cpp)
     target_link_libraries(tst_recorderx11 PRIVATE tessarine_testsupport)
     set_target_properties(tst_recorderx11 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME tst_recorderx11 COMMAND ${TESSARINE_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+    add_test(NAME tst_recorderx11 COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh 1024x768x24
         $<TARGET_FILE:tst_recorderx11>)
     set(recorder_environment "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;XDOTOOL=${TESSARINE_XDOTOOL}")
     if(TESSARINE_SANITIZE)
@@ -30,5 +30,5 @@ if(TESSARINE_XVFB_RUN AND TESSARINE_XDOTOOL)
     endif()
     set_tests_properties(tst_recorderx11 PROPERTIES ENVIRONMENT "${recorder_environment}" TIMEOUT 120)
 else()
-    message(WARNING "xvfb-run or xdotool missing: tst_recorderx11 is not built")
+    message(WARNING "Xvfb or xdotool missing: tst_recorderx11 is not built")
 endif()
