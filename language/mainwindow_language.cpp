@@ -324,10 +324,6 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         // marks of the lines done are written while the workers finish.
         const qint64 overlapMs = 1000;
         qint64 nextWaitMs = 50;
-        // The rate is taken from the first line seen done on: the time before
-        // it (a word list loading) says nothing about the rest.
-        qint64 firstDoneMs = -1;
-        int firstDoneIndex = 0;
         QEventLoop loop;
         QTimer tick;
         tick.setSingleShot(true);
@@ -354,15 +350,9 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
             const int index = qBound(0, run.currentIndex(), lineCount);
             if (run.pollWorkers(0))
                 break;
-            if (index > 0 && firstDoneMs < 0) {
-                firstDoneMs = clock.elapsed();
-                firstDoneIndex = index;
-            }
             // Decided before the dialog is updated: its update repaints it.
-            const int doneSince = index - firstDoneIndex;
-            const qint64 remainingMs =
-                firstDoneMs >= 0 && doneSince > 0 ? (clock.elapsed() - firstDoneMs) * (lineCount - index) / doneSince : -1;
-            if (remainingMs >= 0 && remainingMs <= overlapMs)
+            const qint64 remainingMs = index > 0 ? clock.elapsed() * (lineCount - index) / index : -1;
+            if (index > 0 && remainingMs <= overlapMs)
                 break;
             progress.setValue(index);
             const qint64 elapsed = clock.elapsed() / 1000;
@@ -372,8 +362,7 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
                                   + tr("估计总用时: ") + embellishDurationText(estimate));
             // Half the time until the rest should be within reach: an early
             // estimate that is too long is corrected before it is reached.
-            // Without an estimate yet, look again soon.
-            nextWaitMs = remainingMs >= 0 ? qBound<qint64>(50, (remainingMs - overlapMs) / 2, 1000) : 50;
+            nextWaitMs = index > 0 ? qBound<qint64>(50, (remainingMs - overlapMs) / 2, 1000) : 1000;
         }
         if (result != 1)
             progress.setValue(lineCount);
