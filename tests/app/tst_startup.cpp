@@ -298,8 +298,8 @@ void TestStartup::onlyTheMainWindowHasItsTitle()
         "xwininfo -root -tree\n"
         "wait $pid\n");
     process.start(QStringLiteral("sh"),
-                  {QStringLiteral(TESSARINE_XVFB_SCRIPT), QStringLiteral("1280x1024x24"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                   QStringLiteral(TESSARINE_STARTUP_DRIVER), title});
+                  {QStringLiteral(TESSARINE_XVFB_SCRIPT), QStringLiteral("1280x1024x24"), QStringLiteral("sh"),
+                   QStringLiteral("-c"), script, QStringLiteral("sh"), QStringLiteral(TESSARINE_STARTUP_DRIVER), title});
     QVERIFY(process.waitForFinished(120000));
     const QString tree = QString::fromUtf8(process.readAllStandardOutput());
     QStringList titles;
