@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "app/messagelog.h"
 #include "app/outputdialogex.h"
 #include "app/startupicons.h"
@@ -549,7 +550,7 @@ void MainWindow::updateMenusStatusBar(QMdiSubWindow *window)
         readOnlyAct->setChecked(hasEditor && e->isReadOnly());
         readOnlyToolButton->setProperty("ReadOnly", readOnlyAct->isChecked());
         if (readOnlyAct->isChecked())
-            readOnlyToolButton->setIcon(QIcon(QStringLiteral(":/Images/ReadOnly.png")));
+            readOnlyToolButton->setIcon(IconFiles::icon(QStringLiteral(":/Images/ReadOnly.png")));
         if (hasEditor)
             e->setOverwriteMode(insertOverwritePushButton->property("Overwrite").toBool());
         updateEditingActions();

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "app/outputdialogex.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
@@ -153,7 +154,7 @@ void MainWindow::activateTab(const QString &name) const
             icon = QStringLiteral(":/Images/Search.png");
         }
         if (page) {
-            position = mainTabWidget->addTab(page, QIcon(icon), QString());
+            position = mainTabWidget->addTab(page, IconFiles::icon(icon), QString());
             mainTabWidget->setTabToolTip(position, tip);
         } else {
             position = 0;

@@ -3,6 +3,7 @@ list(APPEND TESSARINE_SOURCES
     app/codes.cpp app/codes.h
     app/globals.cpp app/globals.h
     app/helpers.cpp app/helpers.h
+    app/iconfiles.cpp app/iconfiles.h
     app/mainwindow.cpp app/mainwindow.h
     app/mainwindow_actions.cpp
     app/mainwindow_frame.cpp

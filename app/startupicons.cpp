@@ -1,10 +1,10 @@
 #include "app/startupicons.h"
 
+#include "app/iconfiles.h"
+
 #include <QDirIterator>
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
-#include <QPixmap>
 
 #include <atomic>
 #include <future>
@@ -48,16 +48,7 @@ void prefetch(const QStringList &files)
         for (const auto &item : queue) {
             if (stopping)
                 return;
-            QImageReader reader(item.first);
-            QList<QImage> images;
-            for (bool more = !reader.format().isEmpty(); more;) {
-                const QImage image = reader.read();
-                if (image.isNull())
-                    break;
-                images << image;
-                more = reader.jumpToNextImage();
-            }
-            item.second->promise.set_value(images);
+            item.second->promise.set_value(IconFiles::read(item.first));
         }
     });
 }
@@ -81,14 +72,10 @@ QIcon icon(const QString &file)
     // An image the worker has not reached yet is read here rather than waited for.
     if (entry && entry->images.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         const QList<QImage> images = entry->images.get();
-        if (!images.isEmpty()) {
-            QIcon icon;
-            for (const QImage &image : images)
-                icon.addPixmap(QPixmap::fromImage(image));
-            return icon;
-        }
+        if (!images.isEmpty())
+            return IconFiles::fromImages(images);
     }
-    return QIcon(file);
+    return IconFiles::icon(file);
 }
 
 void release()

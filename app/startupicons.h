@@ -12,8 +12,8 @@ namespace StartupIcons {
 void prefetch(const QStringList &files);
 // Every PNG and ICO file under the folder and its subfolders.
 QStringList imageFiles(const QString &folder);
-// The icon of the file, as QIcon(file) gives it: from the decoded images when
-// the worker has them already, else read now (never waiting for the worker).
+// The icon of the file, as IconFiles::icon gives it: from the decoded images
+// when the worker has them already, else read now (never waiting for the worker).
 QIcon icon(const QString &file);
 // Drops the images decoded ahead, once the window is built.
 void release();

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/iconfiles.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "editor/safesave.h"
@@ -76,7 +77,7 @@ MdiChild *MainWindow::createMdiChild()
     qDebug() << "MdiChild* MainWindow::createMdiChild()";
     auto *child = new MdiChild(this);
     QMdiSubWindow *window = mdiArea->addSubWindow(child);
-    window->setWindowIcon(QIcon(QStringLiteral(":/Images/Doc_512x512.png")));
+    window->setWindowIcon(IconFiles::icon(QStringLiteral(":/Images/Doc_512x512.png")));
 
     if (mdiArea->subWindowList().size() == 1) {
         statusBar()->show();

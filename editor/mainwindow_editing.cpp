@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "editor/documentsearch.h"
 #include "editor/findreplacedialogex.h"
 #include "editor/mdiarea.h"
@@ -157,8 +158,8 @@ void MainWindow::setTextEditReadOnly()
         child->highlightCurrentLineAndParagraph();
     }
     if (readOnlyToolButton) {
-        readOnlyToolButton->setIcon(QIcon(readOnly ? QStringLiteral(":/Images/ReadOnly.png")
-                                                   : QStringLiteral(":/Images/ReadWrite.png")));
+        readOnlyToolButton->setIcon(IconFiles::icon(readOnly ? QStringLiteral(":/Images/ReadOnly.png")
+                                                             : QStringLiteral(":/Images/ReadWrite.png")));
         readOnlyToolButton->setProperty("ReadOnly", readOnly);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/codes.h"
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/iconfiles.h"
 #include "app/mainwindow.h"
 #include "editor/documentreplace.h"
 #include "editor/safesave.h"
@@ -781,7 +782,7 @@ void MdiChild::setSubWindowIcon(const QString &fileName)
     if (window->property(iconProperty).toString() == fileName)
         return;
     window->setProperty(iconProperty, fileName);
-    window->setWindowIcon(QIcon(fileName));
+    window->setWindowIcon(IconFiles::icon(fileName));
 }
 
 void MdiChild::trackModification(bool on)

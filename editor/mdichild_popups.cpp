@@ -2,6 +2,7 @@
 
 #include "app/codes.h"
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "app/mainwindow.h"
 #include "editor/contextlistwidget.h"
 #include "generation/generationengine.h"
@@ -190,7 +191,7 @@ void MdiChild::newWordList(const QString &word, const QPoint &position)
         for (const QString &candidate : qAsConst(words)) {
             auto *item = new QListWidgetItem(candidate, listWidget);
             if (!iconName.isEmpty())
-                item->setIcon(QIcon(iconName));
+                item->setIcon(IconFiles::icon(iconName));
         }
     }
 

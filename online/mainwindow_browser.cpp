@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/codes.h"
+#include "app/iconfiles.h"
 #include "editor/mdiarea.h"
 #include "editor/mdichild.h"
 #include "online/webpagemodule.h"
@@ -94,7 +95,7 @@ void MainWindow::urlActivated(const QString &text)
     pages->load(view, address);
     area->setWidget(view);
     QMdiSubWindow *window = mdiArea->addSubWindow(area);
-    window->setWindowIcon(QIcon(QStringLiteral(":/Images/Web_512x512.png")));
+    window->setWindowIcon(IconFiles::icon(QStringLiteral(":/Images/Web_512x512.png")));
     area->show();
     view->resize(mdiArea->size() - QSize(2, 2));
 }

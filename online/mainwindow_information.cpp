@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/helpers.h"
+#include "app/iconfiles.h"
 #include "online/buildinformation.h"
 #include "online/plugindialogs.h"
 #include "online/systeminformation.h"
@@ -72,7 +73,7 @@ void showAboutBox(MainWindow *window, bool authors)
     if (!authors)
         box->button(QMessageBox::Close)->setText(MainWindow::tr("关闭"));
     const int side = authors ? 96 : 64;
-    box->setIconPixmap(QIcon(QStringLiteral(":/Images/LogoZenithEdition.png")).pixmap(QSize(side, side)));
+    box->setIconPixmap(IconFiles::icon(QStringLiteral(":/Images/LogoZenithEdition.png")).pixmap(QSize(side, side)));
     box->setWindowTitle(authors ? MainWindow::tr("关于") + applicationName() + MainWindow::tr("作者") : MainWindow::tr("关于") + applicationName());
 
     const auto link = [](const QString &address) {

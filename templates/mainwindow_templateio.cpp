@@ -4,6 +4,7 @@
 
 #include "app/codes.h"
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "editor/mdichild.h"
 #include "editor/safesave.h"
 #include "generation/textblockuserdata.h"
@@ -280,7 +281,7 @@ int MainWindow::openTemplate(const QString &fileName, const QString &searchText,
         position = mainTabWidget->insertTab(index, page, tabText);
     }
     mainTabWidget->setCurrentIndex(position);
-    mainTabWidget->setTabIcon(position, QIcon(QStringLiteral(":/Images/Template.png")));
+    mainTabWidget->setTabIcon(position, IconFiles::icon(QStringLiteral(":/Images/Template.png")));
     mainTabWidget->setTabToolTip(position, tr("模板: ") + file);
 
     if (creating) {

@@ -4,6 +4,7 @@
 
 #include "app/codes.h"
 #include "app/globals.h"
+#include "app/iconfiles.h"
 #include "editor/mdichild.h"
 #include "templates/templatedialog.h"
 #include "templates/templateitem.h"
@@ -49,14 +50,14 @@ void MainWindow::setTemplateModified(const bool set, int index)
     if (set) {
         if (!text.startsWith(QLatin1Char('*')))
             tabs->setTabText(index, QLatin1Char('*') + text);
-        tabs->setTabIcon(index, QIcon(QStringLiteral(":/Images/TemplateModified.png")));
+        tabs->setTabIcon(index, IconFiles::icon(QStringLiteral(":/Images/TemplateModified.png")));
         page->updateContentListInfoLabel();
         g_templateModified = true;
         return;
     }
     if (text.startsWith(QLatin1Char('*')))
         tabs->setTabText(index, text.mid(1));
-    tabs->setTabIcon(index, QIcon(QStringLiteral(":/Images/Template.png")));
+    tabs->setTabIcon(index, IconFiles::icon(QStringLiteral(":/Images/Template.png")));
     for (int i = 0; i < tabs->count(); ++i) {
         if (TemplateDialog::fromWidget(tabs->widget(i)) && tabs->tabText(i).startsWith(QLatin1Char('*')))
             return;

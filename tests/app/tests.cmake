@@ -6,6 +6,7 @@ tessarine_add_test(tst_mainwindowframe ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_mainw
 tessarine_add_test(tst_locale ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_locale.cpp)
 tessarine_add_test(tst_startup ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startup.cpp)
 tessarine_add_test(tst_startupicons ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_startupicons.cpp)
+tessarine_add_test(tst_iconfiles ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_iconfiles.cpp)
 tessarine_add_test(tst_resources ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_resources.cpp)
 tessarine_add_test(tst_bottomtabs ${CMAKE_CURRENT_SOURCE_DIR}/app/tst_bottomtabs.cpp)
 

@@ -1,6 +1,7 @@
-// Icons made from images decoded ahead give what QIcon(file) gives.
+// Icons made from images decoded ahead give what IconFiles::icon(file) gives.
 #include "tests/testsupport.h"
 
+#include "app/iconfiles.h"
 #include "app/startupicons.h"
 
 #include <QIcon>
@@ -47,7 +48,7 @@ void TestStartupIcons::iconMatchesFileIcon()
     // Long enough for the worker to have decoded it; either way the icon must match.
     QTest::qWait(500);
     const QIcon icon = StartupIcons::icon(file);
-    const QIcon expected(file);
+    const QIcon expected = IconFiles::icon(file);
     QCOMPARE(icon.isNull(), expected.isNull());
     QCOMPARE(icon.availableSizes(), expected.availableSizes());
     for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(48, 48), QSize(600, 600)}) {
