@@ -113,12 +113,14 @@ QIcon fromImages(const QList<QImage> &images)
 
 QIcon icon(const QString &file)
 {
-    static QHash<QString, QIcon> icons;
-    const auto found = icons.constFind(file);
-    if (found != icons.constEnd())
+    // Never destroyed: pixmaps freed after the application object has gone
+    // could touch what it took down.
+    static auto *icons = new QHash<QString, QIcon>;
+    const auto found = icons->constFind(file);
+    if (found != icons->constEnd())
         return *found;
     const QIcon made = fromImages(read(file));
-    icons.insert(file, made);
+    icons->insert(file, made);
     return made;
 }
 
