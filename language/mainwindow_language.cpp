@@ -323,7 +323,7 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
         // the rest is expected within about a second, the wait ends and the
         // marks of the lines done are written while the workers finish.
         const qint64 overlapMs = 1000;
-        qint64 nextWaitMs = 50;
+        qint64 nextWaitMs = 20;
         QEventLoop loop;
         QTimer tick;
         tick.setSingleShot(true);
@@ -362,7 +362,9 @@ int MainWindow::embellishDocument(unsigned int embellishType, bool dryRun)
                                   + tr("估计总用时: ") + embellishDurationText(estimate));
             // Half the time until the rest should be within reach: an early
             // estimate that is too long is corrected before it is reached.
-            nextWaitMs = index > 0 ? qBound<qint64>(50, (remainingMs - overlapMs) / 2, 1000) : 1000;
+            // With no line done yet (a word list still loading) there is no
+            // estimate: look again soon.
+            nextWaitMs = index > 0 ? qBound<qint64>(50, (remainingMs - overlapMs) / 2, 1000) : 50;
         }
         if (result != 1)
             progress.setValue(lineCount);

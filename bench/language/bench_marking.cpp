@@ -1,7 +1,8 @@
 // The white-list check (a dry run) of a 5 MB Chinese text as a writer runs it:
 // the action triggered on a shown main window until the marked document is
 // shown, and until it is laid out to its end; then every other marking and
-// embellishing command on one worker the same way; the segmentation engine alone;
+// embellishing command on one worker the same way; the toolkit alone writing the
+// synonym marks' fragments into a bare document; the segmentation engine alone;
 // @node-rs/jieba's cut of the same text (HMM off, node, one thread) and python
 // jieba's (HMM off). Every figure is the median of the runs. The engine, like
 // the two peers, runs in a process of its own, on the text read from the file.
@@ -28,6 +29,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
@@ -119,6 +122,41 @@ double engineOnly(const QStringList &lines)
         embellish.embellishString(line, &source, &embellished, TEMPLATE_TYPE_SQLITE_DB_SPELLING_WHITE_LIST);
     }
     return timer.nsecsElapsed() / 1e9;
+}
+
+// The toolkit alone: the fragments of the marked document (its texts and
+// their formats, the links included) written again into a bare document
+// through one cursor in one edit block, with no layout; the median of runs.
+double toolkitWriting(const QTextDocument *marked, int runs, int *fragments)
+{
+    QVector<QVector<QPair<QString, QTextCharFormat>>> blocks;
+    *fragments = 0;
+    for (QTextBlock block = marked->begin(); block.isValid(); block = block.next()) {
+        QVector<QPair<QString, QTextCharFormat>> pieces;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pieces.append({it.fragment().text(), it.fragment().charFormat()});
+        *fragments += pieces.size();
+        blocks.append(pieces);
+    }
+    QVector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QTextDocument document;
+            QTextCursor cursor(&document);
+            cursor.beginEditBlock();
+            for (int b = 0; b < blocks.size(); ++b) {
+                if (b > 0)
+                    cursor.insertBlock();
+                for (const auto &piece : blocks.at(b))
+                    cursor.insertText(piece.first, piece.second);
+            }
+            cursor.endEditBlock();
+            times << timer.nsecsElapsed() / 1e9;
+        }
+    }
+    return median(times);
 }
 
 } // namespace
@@ -225,6 +263,8 @@ int main(int argc, char *argv[])
                             {"atom embellishing (rewrites)", gp_atomTemplateEmbellishAct, false},
                             {"typo correction (rewrites)", gp_autoSpellingCorrectionAct, false}};
     QVector<QVector<double>> otherShown, otherLaid;
+    double toolkitWrite = -1;
+    int toolkitFragments = 0;
     for (const Other &other : others) {
         const bool chosen = args.size() <= 5 || QString::fromLatin1(other.name).contains(args.at(5));
         if (!other.action || !chosen) { // not made by the window, or not asked for
@@ -241,6 +281,8 @@ int main(int argc, char *argv[])
         }
         otherShown << shown;
         otherLaid << laid;
+        if (&other == &others[0])
+            toolkitWrite = toolkitWriting(editor->document(), runs, &toolkitFragments);
     }
     editor->document()->setModified(false);
 
@@ -277,6 +319,9 @@ int main(int argc, char *argv[])
         row(qPrintable(QStringLiteral("%1, 1 worker, shown").arg(QLatin1String(others[i].name))), median(otherShown.at(i)));
         row(qPrintable(QStringLiteral("%1, 1 worker, laid out").arg(QLatin1String(others[i].name))), median(otherLaid.at(i)));
     }
+    if (toolkitWrite >= 0)
+        row(qPrintable(QStringLiteral("toolkit alone, the synonym marks' %1 fragments written").arg(toolkitFragments)),
+            toolkitWrite);
     row("engine alone, 1 thread", median(engine));
     if (nodeSeconds > 0)
         row("@node-rs/jieba cut, HMM off (node)", nodeSeconds);
