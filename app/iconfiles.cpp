@@ -111,7 +111,11 @@ QIcon fromImages(const QList<QImage> &images)
     return icon;
 }
 
-QIcon icon(const QString &file)
+namespace {
+
+// The icon of the file, made by make() the first time it is asked for.
+template <typename Make>
+QIcon kept(const QString &file, Make make)
 {
     // Never destroyed: pixmaps freed after the application object has gone
     // could touch what it took down.
@@ -119,9 +123,21 @@ QIcon icon(const QString &file)
     const auto found = icons->constFind(file);
     if (found != icons->constEnd())
         return *found;
-    const QIcon made = fromImages(read(file));
+    const QIcon made = make();
     icons->insert(file, made);
     return made;
+}
+
+} // namespace
+
+QIcon icon(const QString &file)
+{
+    return kept(file, [&file]() { return fromImages(read(file)); });
+}
+
+QIcon icon(const QString &file, const QList<QImage> &images)
+{
+    return kept(file, [&images]() { return fromImages(images); });
 }
 
 } // namespace IconFiles

@@ -29,6 +29,9 @@ QImage reduced(const QImage &image);
 QIcon fromImages(const QList<QImage> &images);
 // The icon of the file, read once per process (GUI thread only).
 QIcon icon(const QString &file);
+// The same, made from the file's images already read (as read() gives them)
+// when the process holds no icon of the file yet.
+QIcon icon(const QString &file, const QList<QImage> &images);
 
 } // namespace IconFiles
 

@@ -70,11 +70,8 @@ QIcon icon(const QString &file)
         entry = decoded.value(file);
     }
     // An image the worker has not reached yet is read here rather than waited for.
-    if (entry && entry->images.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const QList<QImage> images = entry->images.get();
-        if (!images.isEmpty())
-            return IconFiles::fromImages(images);
-    }
+    if (entry && entry->images.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return IconFiles::icon(file, entry->images.get());
     return IconFiles::icon(file);
 }
 

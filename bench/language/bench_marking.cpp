@@ -281,7 +281,7 @@ int main(int argc, char *argv[])
         }
         otherShown << shown;
         otherLaid << laid;
-        if (&other == &others[0])
+        if (other.action == gp_synonymMarkAct)
             toolkitWrite = toolkitWriting(editor->document(), runs, &toolkitFragments);
     }
     editor->document()->setModified(false);

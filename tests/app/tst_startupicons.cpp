@@ -1,4 +1,4 @@
-// Icons made from images decoded ahead give what IconFiles::icon(file) gives.
+// Icons made from images decoded ahead give what reading the file gives.
 #include "tests/testsupport.h"
 
 #include "app/iconfiles.h"
@@ -48,7 +48,8 @@ void TestStartupIcons::iconMatchesFileIcon()
     // Long enough for the worker to have decoded it; either way the icon must match.
     QTest::qWait(500);
     const QIcon icon = StartupIcons::icon(file);
-    const QIcon expected = IconFiles::icon(file);
+    // Made afresh: the process keeps the first icon of a file for both.
+    const QIcon expected = IconFiles::fromImages(IconFiles::read(file));
     QCOMPARE(icon.isNull(), expected.isNull());
     QCOMPARE(icon.availableSizes(), expected.availableSizes());
     for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(48, 48), QSize(600, 600)}) {
